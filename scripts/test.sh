@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds and runs every test.
+# With --sanitize the build uses AddressSanitizer and UndefinedBehaviorSanitizer and halts on
+# the first report.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+"$root/scripts/install-deps.sh"
+build="$root/build"
+options=()
+if [ "${1:-}" = "--sanitize" ]; then
+  build="$root/build-asan"
+  options+=(-DBOXYARD_SANITIZE=ON -DBOXYARD_BENCH=OFF)
+  export ASAN_OPTIONS="halt_on_error=1:abort_on_error=1:detect_leaks=1"
+  export LSAN_OPTIONS="suppressions=$root/.ci/lsan.supp:print_suppressions=0"
+  export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+fi
+"$root/scripts/build.sh" "$build" -DBOXYARD_TESTS=ON "${options[@]}"
+ctest --test-dir "$build" --output-on-failure -j "$(nproc)" --timeout 300

@@ -1,0 +1,256 @@
+// The game's one window. Its fields are the game's shared state and its controls; its methods
+// are the event handlers, each defined in the folder of the subsystem it belongs to:
+// app/ start-up and layout, game/ level file, drawing and moves, records/ step limit, clock,
+// level choice and saved games, editor/ the level editor, skins/ pictures, sound/ sound.
+#pragma once
+
+#include <QImage>
+#include <QMainWindow>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "game/board.h"
+#include "platform/platform.h"
+#include "platform/updown.h"
+
+class QAction;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QTimer;
+
+namespace boxyard {
+
+class Surface;
+struct MazeText;
+
+class Tban : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  explicit Tban(Platform platform = {}, QWidget* parent = nullptr);
+  ~Tban() override;
+  Tban(const Tban&) = delete;
+  Tban& operator=(const Tban&) = delete;
+
+  // Runs one handler to its end; an error it raises is shown once in the error box.
+  void run(const std::function<void()>& handler);
+
+  // ---- Shared game state -------------------------------------------------------------------
+  Grid Board;
+  Grid CharGrid;
+  int32_t BoardCols = 0;
+  int32_t BoardRows = 0;
+  int32_t CellW = 0;
+  int32_t CellH = 0;
+  int32_t BoardLeft = 0;
+  int32_t BoardTop = 0;
+  int32_t ManX = 0;
+  int32_t ManY = 0;
+
+  int32_t MazeNo = 0;
+  int32_t LevelCount = 0;
+  int32_t StepCount = 0;
+  int32_t StepLimit = 0;
+  int32_t ItemCount = 0;
+  int32_t StoredCount = 0;
+  int32_t HeaderValue = 0;
+  int32_t ElapsedSecs = 0;
+  int32_t LastMazeNo = 0;
+  int32_t PushDelta = 0;
+  bool Playing = false;
+  bool Unlimited = false;
+  int32_t AskFile = 0;
+
+  QString StartDir;
+  QString FileName;
+  std::array<QString, 41> SoundFiles;
+  int32_t SoundCount = 0;
+  int32_t SkinNo = 0;
+  int32_t SkinCount = 0;
+  std::array<int32_t, 8> SkinBumpSound{};  // indexed by skin 1..7
+  std::array<int32_t, 8> SkinPushSound{};
+  int32_t MusicNo = 0;
+  bool MusicOn = false;
+  int32_t ClockStarted = 0;
+  int32_t EditMode = 0;
+  bool NewLevel = false;
+  int32_t GridKind = 0;
+  int32_t EditTool = 0;
+  int32_t CharToolState = 0;
+  int32_t CharPaint = 0;
+
+  // ---- Pictures ------------------------------------------------------------------------------
+  std::array<QImage, 11> U;  // 0 completion, 1..4 the man, 5 wall, 6 item, 7 storage, 8 failed
+  QImage Back;               // floor
+  QImage BlankBoy;           // the man's picture before his first move
+  QImage* boy = &BlankBoy;   // the man as last moved: one of U[1]..U[4]
+
+  // ---- Media players -------------------------------------------------------------------------
+  std::unique_ptr<MediaPlayer> Mply1;
+  std::unique_ptr<MediaPlayer> MPly2;
+  std::unique_ptr<MediaPlayer> MPly3;
+  std::unique_ptr<MediaPlayer> MPly4;
+
+  // ---- Controls ------------------------------------------------------------------------------
+  Surface* Canvas = nullptr;
+  QLabel* Label10 = nullptr;
+  QLabel* Label11 = nullptr;
+  QLabel* Label12 = nullptr;
+  QLabel* Label13 = nullptr;
+  QLabel* Label15 = nullptr;
+  QLabel* PanelEdit = nullptr;
+  QGroupBox* GroupBox1 = nullptr;
+  QLabel* ImgT = nullptr;
+  QGroupBox* GroupBox3 = nullptr;
+  QGroupBox* GroupBox2 = nullptr;
+  QGroupBox* GroupBox4 = nullptr;
+  QPushButton* OutBtn = nullptr;
+  QLabel* Label4 = nullptr;
+  QLabel* Label14 = nullptr;
+  QLineEdit* edtMN = nullptr;
+  QLabel* Label16 = nullptr;
+  UpDown* UDMaze = nullptr;
+  QLineEdit* EditEXG = nullptr;
+  QLabel* Label7 = nullptr;
+  QLabel* Walkmax = nullptr;
+  QLineEdit* Edtstep = nullptr;
+  QLineEdit* Maxstep = nullptr;
+  UpDown* UDStep = nullptr;
+  QLabel* lblCheck = nullptr;
+  QPushButton* btnMugen = nullptr;
+  QLabel* Label8 = nullptr;
+  QPushButton* BitInit = nullptr;
+  QLabel* Label1 = nullptr;
+  QLabel* Label2 = nullptr;
+  QLabel* Label5 = nullptr;
+  QLineEdit* EdtNT = nullptr;
+  QLabel* Label6 = nullptr;
+  QLineEdit* EdtPT = nullptr;
+  QTimer* PTim = nullptr;
+  QTimer* NTim = nullptr;
+
+  // ---- Start-up and shutdown (app/) ----------------------------------------------------------
+  void FormCreate();
+  [[nodiscard]] QString Dir(const QString& folder) const;
+  void BitInitClick();
+  void BtnResetClick();
+  void Exit1Click();
+  void OutBtnClick();
+  void ImgTClick();
+  void edtMNChange();
+  void GroupBox3Click();
+
+  // ---- Board and play (game/) ----------------------------------------------------------------
+  void MLoad();
+  void MSave();
+  void Gamen();
+  void cls();
+  void FormKeyDown(int32_t key, Qt::KeyboardModifiers shift);
+  void Complete();
+  void GameOver();
+
+  // ---- Records (records/) --------------------------------------------------------------------
+  void UDStepClick(UDBtn button);
+  void btnMugenClick();
+  void MaxstepChange();
+  void PTimTimer();
+  void UDMazeClick(UDBtn button);
+  void EditEXGChange();
+  void SimeiClick();
+  void meiroba1Click();
+  void GmSVClick();
+  void GmLDClick();
+
+  // ---- Editor (editor/) ----------------------------------------------------------------------
+  void FormMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int32_t x, int32_t y);
+  void MazeClick();
+  void ItemClick();
+  void ManClick();
+  void SizeClick();
+  void BashoClick();
+  void NewClick();
+  void cancelClick();
+  void Waku();
+  void AutoExitClick();
+  void NsaveClick();
+  void createClick();
+  void namesaveClick();
+  void ccanselClick();
+  void N1Click();
+  void Cwaku();
+
+  // ---- Skins (skins/) ------------------------------------------------------------------------
+  void BMPLoad();
+  void N5Click();
+  void syouClick();
+  void N4Click();
+  void ana1Click();
+  void Eruza1Click();
+  void Santa1Click();
+  void totoro1Click();
+  void YouClick();
+
+  // ---- Sound (sound/) ------------------------------------------------------------------------
+  void oto1(int32_t n);
+  void oto2(int32_t n);
+  void oto3(int32_t n);
+  void oto4(int32_t n);
+  void song1();
+  void song2();
+  void song3();
+  void song4();
+  void AutoChangeClick();
+  void DispClick();
+  void N6Click();
+  void N9Click();
+  void N10Click();
+  void N7Click();
+  void N8Click();
+  void N11Click();
+  void N12Click();
+  void N13Click();
+  void N14Click();
+  void N15Click();
+  void N16Click();
+  void SoundMenuClick();
+  void N18Click();
+
+  // The menu item of the given object name (tests find commands by it).
+  [[nodiscard]] QAction* menuItem(const QString& name) const;
+  // The file chooser the dialogs go through.
+  [[nodiscard]] FileChooser& files() const { return *files_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void buildLayout();
+  void buildMenus();
+  void connectControls();
+  void paintSurfaceLabels();
+  void chooseSkin(int32_t skin);
+  void playTune(int32_t tune);
+  void openSound(MediaPlayer& player, int32_t n);
+  static void playSound(MediaPlayer& player);
+  void storeMaze(const MazeText& maze);
+  [[nodiscard]] QString levelPath(int32_t number) const;
+
+  Platform platform_;
+  std::shared_ptr<FileChooser> files_;
+  bool centred_ = false;
+};
+
+// The one window of a running game; null until it is created.
+extern Tban* ban;
+
+// Maps a key event's key to the virtual-key code the move table uses (37..40 arrows,
+// 96..105 keypad digits); 0 for keys the game does not know.
+int32_t virtualKeyCode(int qtKey, Qt::KeyboardModifiers modifiers);
+
+}  // namespace boxyard

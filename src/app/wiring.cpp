@@ -1,0 +1,30 @@
+// Which handler each control's event runs. Every event goes through run(), the one place
+// where errors are caught and shown.
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include "app/tban.h"
+#include "platform/surface.h"
+
+namespace boxyard {
+
+void Tban::connectControls() {
+  connect(OutBtn, &QPushButton::clicked, this, [this] { run([this] { OutBtnClick(); }); });
+  connect(BitInit, &QPushButton::clicked, this, [this] { run([this] { BitInitClick(); }); });
+  connect(btnMugen, &QPushButton::clicked, this, [this] { run([this] { btnMugenClick(); }); });
+  connect(UDMaze, &UpDown::clicked, this,
+          [this](UDBtn which) { run([this, which] { UDMazeClick(which); }); });
+  connect(UDStep, &UpDown::clicked, this,
+          [this](UDBtn which) { run([this, which] { UDStepClick(which); }); });
+  connect(edtMN, &QLineEdit::textChanged, this, [this] { run([this] { edtMNChange(); }); });
+  connect(EditEXG, &QLineEdit::textChanged, this, [this] { run([this] { EditEXGChange(); }); });
+  connect(Maxstep, &QLineEdit::textChanged, this, [this] { run([this] { MaxstepChange(); }); });
+  connect(PTim, &QTimer::timeout, this, [this] { run([this] { PTimTimer(); }); });
+  connect(Canvas, &Surface::mousePressed, this,
+          [this](Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) {
+            run([=, this] { FormMouseDown(button, shift, x, y); });
+          });
+}
+
+}  // namespace boxyard

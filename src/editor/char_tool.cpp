@@ -1,0 +1,50 @@
+// The character tool: its grid drawing and the commands that switch the editor's modes.
+#include "app/tban.h"
+#include "editor/edit_grid.h"
+#include "platform/surface.h"
+
+namespace boxyard {
+
+void Tban::createClick() {
+  EditMode = 1;
+  GridKind = 2;
+  CharToolState = 1;
+  Cwaku();
+}
+
+void Tban::namesaveClick() {
+  if (GridKind != 1) return;
+  CharToolState = 2;
+  EditMode = 0;
+  GridKind = 0;
+}
+
+void Tban::ccanselClick() {
+  CharToolState = 4;
+  EditMode = 0;
+  GridKind = 0;
+}
+
+void Tban::N1Click() {
+  CharToolState = 5;
+  GridKind = 1;
+  EditMode = 1;
+  Cwaku();
+}
+
+void Tban::Cwaku() {
+  if (GridKind != 2) return;
+  Canvas->setPenColor(GridPen);
+  Canvas->setFillColor(GridStart);
+  for (int32_t c = 0; c < BoardCols; ++c) {
+    for (int32_t r = 0; r < BoardRows; ++r) {
+      if (const auto colour = charCellColour(CharGrid.at(c, r))) Canvas->setFillColor(*colour);
+      const int32_t x = BoardLeft + EditCell * c;
+      const int32_t y = BoardTop + EditCell * r;
+      Canvas->rectangle(x, y, x + EditCell, y + EditCell);
+    }
+  }
+  GridKind = 0;
+}
+
+}  // namespace boxyard

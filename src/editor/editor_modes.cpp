@@ -1,0 +1,159 @@
+// The level editor: its tools, the new pattern, cancel, the edit grid and the mouse.
+#include <QLabel>
+
+#include "app/tban.h"
+#include "editor/edit_grid.h"
+#include "game/format/maze_text.h"
+#include "platform/surface.h"
+
+namespace boxyard {
+namespace {
+
+constexpr int32_t ToolWall = 1;
+constexpr int32_t ToolItem = 2;
+constexpr int32_t ToolMan = 3;
+constexpr int32_t ToolSize = 4;
+constexpr int32_t ToolBasho = 6;
+
+// Floor division, so clicks left of or above the board give negative cells.
+int32_t cellOf(int32_t pixel) {
+  return pixel >= 0 ? pixel / EditCell : -((-pixel + EditCell - 1) / EditCell);
+}
+
+}  // namespace
+
+void Tban::MazeClick() {
+  EditTool = ToolWall;
+  GridKind = 1;
+  EditMode = 1;
+  Waku();
+}
+
+void Tban::ItemClick() {
+  EditTool = ToolItem;
+  GridKind = 1;
+  EditMode = 1;
+  Waku();
+}
+
+void Tban::ManClick() {
+  EditTool = ToolMan;
+  GridKind = 1;
+  EditMode = 1;
+  Waku();
+}
+
+void Tban::SizeClick() {
+  EditTool = ToolSize;
+  GridKind = 1;
+  EditMode = 1;
+  Waku();
+}
+
+void Tban::BashoClick() {
+  EditTool = ToolBasho;
+  GridKind = 1;
+  EditMode = 1;
+  Waku();
+}
+
+void Tban::NewClick() {
+  GridKind = 1;
+  BoardCols = 16;
+  BoardRows = 16;
+  NewLevel = true;
+  for (int32_t c = 0; c <= 15; ++c) {
+    for (int32_t r = 0; r <= 15; ++r) Board.at(c, r) = CellFloor;
+  }
+  EditMode = 1;
+  EditTool = ToolWall;
+  cls();
+  Waku();
+}
+
+void Tban::cancelClick() {
+  NewLevel = false;
+  BitInitClick();
+}
+
+void Tban::Waku() {
+  PanelEdit->show();
+  PanelEdit->setText(QStringLiteral("編集番号　%1").arg(MazeNo));
+  if (GridKind != 1) return;
+  Canvas->setPenColor(GridPen);
+  Canvas->setFillColor(GridStart);
+  for (int32_t c = 0; c < BoardCols; ++c) {
+    for (int32_t r = 0; r < BoardRows; ++r) {
+      if (const auto colour = levelCellColour(Board.at(c, r))) Canvas->setFillColor(*colour);
+      const int32_t x = BoardLeft + EditCell * c;
+      const int32_t y = BoardTop + EditCell * r;
+      Canvas->rectangle(x, y, x + EditCell, y + EditCell);
+    }
+  }
+}
+
+void Tban::FormMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers /*shift*/, int32_t x,
+                         int32_t y) {
+  if (EditMode == 0) return;
+  const int32_t c = cellOf(x) - cellOf(BoardLeft);
+  const int32_t r = cellOf(y) - cellOf(BoardTop);
+  const int32_t squareX = EditCell * cellOf(x);
+  const int32_t squareY = EditCell * cellOf(y);
+  const bool inside = squareX >= BoardLeft && squareY >= BoardTop &&
+                      squareX <= BoardLeft + EditCell * (BoardCols - 1) &&
+                      squareY <= BoardTop + EditCell * (BoardRows - 1);
+  if (!inside && EditTool != ToolSize) return;
+  if (GridKind == 2) {
+    // The character grid: a left click paints CharPaint, any other button clears.
+    if (!Grid::contains(c, r)) return;
+    const int32_t code = button == Qt::LeftButton ? CharPaint : 0;
+    if (button == Qt::LeftButton) {
+      if (const auto colour = charPaintColour(code)) {
+        CharGrid.at(c, r) = code;
+        Canvas->setFillColor(*colour);
+      }
+    } else {
+      CharGrid.at(c, r) = 0;
+      Canvas->setFillColor(*charPaintColour(0));
+    }
+    Canvas->rectangle(squareX, squareY, squareX + EditCell, squareY + EditCell);
+    if (CharToolState == 4) {
+      cls();
+      Cwaku();
+    }
+    return;
+  }
+  if (GridKind != 1) return;
+  if (button != Qt::LeftButton) {
+    // Beyond the grid there is nothing to clear.
+    if (Grid::contains(c, r)) Board.at(c, r) = CellFloor;
+    Canvas->setFillColor(*levelCellColour(CellFloor));
+  } else {
+    switch (EditTool) {
+      case ToolWall:
+      case ToolItem:
+      case ToolMan:
+      case ToolBasho: {
+        const int32_t code = EditTool == ToolBasho ? CellBasho : EditTool;
+        Board.at(c, r) = code;
+        Canvas->setFillColor(*levelCellColour(code));
+        break;
+      }
+      case ToolSize:
+        // The grid holds at most 27 columns and rows: a click further out takes the limit.
+        BoardCols = std::min(c, MaxLevelSide);
+        BoardRows = std::min(r, MaxLevelSide);
+        Canvas->setFillColor(QColor(0xFF, 0x00, 0x00));
+        break;
+      default:
+        break;
+    }
+  }
+  Canvas->rectangle(squareX, squareY, squareX + EditCell, squareY + EditCell);
+  if (EditTool == ToolSize) {
+    cls();
+    Waku();
+  }
+}
+
+}  // namespace boxyard

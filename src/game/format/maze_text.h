@@ -1,0 +1,49 @@
+// The text layout shared by level files (M<n>.mzf) and saved games (G<n>.mzf):
+// five header lines, then the cells column by column, one decimal integer a line.
+// Pure functions between text and values; no files, no window.
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace boxyard {
+
+// Largest column or row count the board grid can hold (columns and rows 0..26).
+inline constexpr int32_t MaxLevelSide = 27;
+
+struct MazeText {
+  int32_t first = 0;   // level file: header value; saved game: elapsed seconds
+  int32_t second = 0;  // level file: step limit;   saved game: step count
+  int32_t number = 0;  // level number
+  int32_t cols = 0;
+  int32_t rows = 0;
+  std::vector<int32_t> cells;  // column by column; empty when cols or rows is 0 or below
+
+  [[nodiscard]] int32_t cell(int32_t c, int32_t r) const {
+    return cells.at(static_cast<size_t>(c) * static_cast<size_t>(rows) + static_cast<size_t>(r));
+  }
+  bool operator==(const MazeText&) const = default;
+};
+
+// A text that is not in the layout. `line` is 1-based; 0 when the fault has no one line.
+class MazeTextError : public std::runtime_error {
+ public:
+  MazeTextError(int line, const std::string& what) : std::runtime_error(what), line_(line) {}
+  [[nodiscard]] int line() const { return line_; }
+
+ private:
+  int line_;
+};
+
+// Reads the whole text or throws MazeTextError naming the line. Accepts CR LF or a lone LF and
+// blanks around a number; refuses a count above MaxLevelSide. Lines after the last cell are
+// ignored.
+MazeText parseMazeText(std::string_view text);
+
+// Writes bare numbers with CR LF after every line, the last included.
+std::string formatMazeText(const MazeText& maze);
+
+}  // namespace boxyard

@@ -1,0 +1,57 @@
+// Reading and writing the current level's file (M<n>.mzf in DATA).
+#include "app/tban.h"
+#include "game/format/maze_text.h"
+#include "platform/game_error.h"
+#include "platform/paths.h"
+#include "platform/text_file.h"
+
+namespace boxyard {
+
+QString Tban::levelPath(int32_t number) const {
+  return Dir(QStringLiteral("\\DATA")) + hostPath(QStringLiteral("\\M%1.mzf").arg(number));
+}
+
+void Tban::MLoad() {
+  FileName = levelPath(MazeNo);
+  if (AskFile == 1) {
+    if (const std::optional<QString> chosen = files().openFile()) FileName = *chosen;
+  }
+  if (!fileExistsAnyCase(FileName)) return;  // a level without a file keeps the board
+  const std::string text = readTextFile(findCaseInsensitive(FileName));
+  MazeText maze;
+  try {
+    maze = parseMazeText(text);
+  } catch (const MazeTextError& error) {
+    throw GameError(QStringLiteral("迷路ファイル %1 を読めません: %2")
+                        .arg(FileName, QString::fromUtf8(error.what())));
+  }
+  // The whole file was good: only now does anything change.
+  storeMaze(maze);
+  HeaderValue = maze.first;
+  StepLimit = maze.second;
+  ItemCount = 0;
+  for (const int32_t cell : maze.cells) {
+    if (cell == CellItem) ++ItemCount;
+  }
+}
+
+void Tban::storeMaze(const MazeText& maze) {
+  MazeNo = maze.number;
+  BoardCols = maze.cols;
+  BoardRows = maze.rows;
+  for (int32_t c = 0; c < maze.cols; ++c) {
+    for (int32_t r = 0; r < maze.rows; ++r) Board.at(c, r) = maze.cell(c, r);
+  }
+}
+
+void Tban::MSave() {
+  FileName = levelPath(MazeNo);
+  MazeText maze{HeaderValue, StepLimit, MazeNo, BoardCols, BoardRows, {}};
+  for (int32_t c = 0; c < BoardCols; ++c) {
+    for (int32_t r = 0; r < BoardRows; ++r) maze.cells.push_back(Board.at(c, r));
+  }
+  // Saving over a file whose name differs only in case replaces that file.
+  writeTextFileAtomic(findCaseInsensitive(FileName), formatMazeText(maze));
+}
+
+}  // namespace boxyard

@@ -1,0 +1,33 @@
+#include "platform/file_dialogs.h"
+
+#include <QFileDialog>
+
+namespace boxyard {
+
+QStringList dataFileFilters() {
+  return {QStringLiteral("迷路(M.mzf)：ゲーム(G.mzf) (*.mzf)"),
+          QStringLiteral("テキストファイル(*.txt) (*.txt)")};
+}
+
+namespace {
+
+std::optional<QString> answer(const QString& chosen) {
+  if (chosen.isEmpty()) return std::nullopt;
+  return chosen;
+}
+
+}  // namespace
+
+std::optional<QString> DialogFileChooser::openFile() {
+  return answer(QFileDialog::getOpenFileName(parent_, QString(), QString(),
+                                             dataFileFilters().join(QStringLiteral(";;"))));
+}
+
+std::optional<QString> DialogFileChooser::saveFile() {
+  // No warning before replacing: saving over an old game is the usual case.
+  return answer(QFileDialog::getSaveFileName(parent_, QString(), QString(),
+                                             dataFileFilters().join(QStringLiteral(";;")), nullptr,
+                                             QFileDialog::DontConfirmOverwrite));
+}
+
+}  // namespace boxyard

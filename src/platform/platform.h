@@ -1,0 +1,26 @@
+// Everything the window takes from its surroundings, so that tests can stand in for each.
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <memory>
+
+#include "platform/file_dialogs.h"
+#include "platform/media_player.h"
+
+namespace boxyard {
+
+struct Platform {
+  // The folder holding DATA, BMP and SOUND; empty means the working directory at start-up.
+  QString startDir;
+  // Shows an error to the player; empty means a message box.
+  std::function<void(const QString&)> showError;
+  // The open and save dialogs; empty means Qt's dialogs.
+  std::shared_ptr<FileChooser> files;
+  // Makes media player 1..4; empty means the SDL players.
+  std::function<std::unique_ptr<MediaPlayer>(int slot, PlayerKind kind)> makePlayer;
+  // Whether the one-second clock runs; tests call its tick themselves.
+  bool startClock = true;
+};
+
+}  // namespace boxyard

@@ -1,0 +1,71 @@
+// Choosing a level by number, picking a level file, and exchanging levels between numbers.
+#include <QLabel>
+#include <QLineEdit>
+
+#include "app/tban.h"
+#include "platform/game_error.h"
+
+namespace boxyard {
+namespace {
+
+// The level number that was typed; the exchange stops before touching any file otherwise.
+int32_t typedNumber(const QString& text) {
+  bool ok = false;
+  const int32_t number = text.trimmed().toInt(&ok);
+  if (!ok) throw GameError(QStringLiteral("「%1」は整数ではありません").arg(text));
+  return number;
+}
+
+constexpr int32_t ParkingLevel = 1001;
+
+}  // namespace
+
+void Tban::UDMazeClick(UDBtn /*button*/) {
+  MazeNo = UDMaze->readPosition();
+  cls();
+  if (MazeNo > LevelCount) {
+    UDMaze->setPosition(MazeNo - 1);
+    --MazeNo;
+  }
+  edtMN->setText(QString::number(MazeNo));
+  BitInitClick();
+}
+
+void Tban::EditEXGChange() {
+  if (EditEXG->text().isEmpty()) return;
+  const int32_t current = MazeNo;
+  const int32_t other = typedNumber(EditEXG->text());
+  MazeNo = ParkingLevel;
+  MSave();
+  MazeNo = other;
+  MLoad();
+  MazeNo = current;
+  MSave();
+  MazeNo = ParkingLevel;
+  MLoad();
+  MazeNo = other;
+  MSave();
+  EditEXG->setText(QString());
+  BitInitClick();
+}
+
+void Tban::SimeiClick() {
+  AskFile = 1;
+  MLoad();
+  StepCount = 0;
+  ElapsedSecs = 0;
+  StoredCount = 0;
+  lblCheck->setText(QStringLiteral("0"));
+  Gamen();
+}
+
+void Tban::meiroba1Click() {
+  const int32_t current = MazeNo;
+  MazeNo = LastMazeNo;
+  MSave();
+  MazeNo = current;
+  MSave();
+  BitInitClick();
+}
+
+}  // namespace boxyard

@@ -1,0 +1,46 @@
+// Loading the current skin's pictures into the picture slots and the side panel.
+#include <QImageReader>
+#include <QLabel>
+#include <QPixmap>
+
+#include "app/tban.h"
+#include "platform/game_error.h"
+#include "platform/paths.h"
+#include "skins/skin_table.h"
+
+namespace boxyard {
+namespace {
+
+QImage readPicture(const QString& path, const char* format) {
+  QImageReader reader(findCaseInsensitive(path), format);
+  QImage picture = reader.read();
+  if (picture.isNull()) {
+    throw GameError(
+        QStringLiteral("画像ファイル %1 を読めません: %2").arg(path, reader.errorString()));
+  }
+  // Tiles are copied row by row onto the surface, which keeps 32-bit pixels.
+  return picture.convertToFormat(QImage::Format_RGB32);
+}
+
+}  // namespace
+
+void Tban::BMPLoad() {
+  if (SkinNo < FirstSkin || SkinNo > LastSkin) return;
+  const auto& files = skinPictures(SkinNo);
+  const QString folder = Dir(QStringLiteral("\\BMP"));
+  for (int slot = 0; slot < SkinSlots; ++slot) {
+    const char* name = files.at(static_cast<size_t>(slot));
+    if (name == nullptr) continue;
+    const QString path = folder + hostPath(QString::fromUtf8(name));
+    if (slot == PanelSlot) {
+      ImgT->setPixmap(QPixmap::fromImage(readPicture(path, nullptr)));
+    } else if (slot == FloorSlot) {
+      Back = readPicture(path, "BMP");
+    } else {
+      // Refilled in place, so `boy` shows the new skin at once.
+      U.at(static_cast<size_t>(slot)) = readPicture(path, "BMP");
+    }
+  }
+}
+
+}  // namespace boxyard

@@ -1,0 +1,187 @@
+// Start-up with every default, the level start and shutdown, on the real window.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
+
+#include "support/game_folder.h"
+
+namespace boxyard::test {
+namespace {
+
+TEST(StartUp, GivesEveryDefault) {
+  GameFolder folder;
+  folder.writeLevel(1, levelText({"######", "#@$ .#", "######"}, 40, 1, 123));
+  Game game(folder);
+  ASSERT_TRUE(game.errors->isEmpty()) << game.errors->join('\n').toStdString();
+  const Tban& g = *game;
+  EXPECT_EQ(g.StartDir, folder.path());
+  EXPECT_EQ(g.Dir("\\DATA"), folder.path() + "/DATA");
+  EXPECT_EQ(g.MazeNo, 1);
+  EXPECT_EQ(g.LastMazeNo, 1);
+  EXPECT_EQ(g.LevelCount, 53);
+  EXPECT_EQ(g.CellW, 48);
+  EXPECT_EQ(g.CellH, 48);
+  EXPECT_EQ(g.BoardLeft, 32);
+  EXPECT_EQ(g.BoardTop, 32);
+  EXPECT_EQ(g.EditMode, 0);
+  EXPECT_EQ(g.GridKind, 1);
+  EXPECT_EQ(g.CharToolState, 0);
+  EXPECT_EQ(g.CharPaint, 0);
+  EXPECT_FALSE(g.NewLevel);
+  EXPECT_TRUE(g.MusicOn);
+  EXPECT_TRUE(g.Playing);
+  EXPECT_FALSE(g.Unlimited);
+  EXPECT_EQ(g.SkinNo, 5);
+  EXPECT_EQ(g.SkinCount, 7);
+  EXPECT_EQ(g.MusicNo, 19);
+  EXPECT_EQ(g.SoundCount, 30);
+  EXPECT_EQ(g.ClockStarted, 0);
+  EXPECT_EQ(g.ElapsedSecs, 0);
+  EXPECT_EQ(g.StepCount, 0);
+  EXPECT_EQ(g.StoredCount, 0);
+  EXPECT_EQ(g.HeaderValue, 123);
+  EXPECT_EQ(g.StepLimit, 40);
+  EXPECT_EQ(g.Maxstep->text(), "40");
+  EXPECT_EQ(g.edtMN->text(), "1");
+  EXPECT_EQ(g.lblCheck->text(), "0");
+  EXPECT_EQ(g.UDMaze->rule().position(), 1);
+  EXPECT_EQ(g.UDStep->rule().position(), 100);
+  EXPECT_EQ(g.size(), QSize(1400, 1000));
+  EXPECT_EQ(g.PTim->interval(), 1000);
+  EXPECT_EQ(g.NTim->interval(), 0);
+  EXPECT_FALSE(g.NTim->isActive());
+  EXPECT_EQ(g.U[0].size(), QSize(128, 64));
+  EXPECT_EQ(g.U[1].size(), QSize(48, 48));
+  EXPECT_EQ(g.boy, &g.BlankBoy);
+  EXPECT_EQ(g.SoundFiles[0], "");
+  EXPECT_EQ(g.SoundFiles[1], "\\clang.wav");
+  EXPECT_EQ(g.SoundFiles[30], "\\Aboumwin.mid");
+  EXPECT_EQ(g.SoundFiles[31], "");
+  EXPECT_EQ(g.SkinBumpSound, (std::array<int32_t, 8>{0, 11, 12, 13, 13, 13, 9, 4}));
+  EXPECT_EQ(g.SkinPushSound, (std::array<int32_t, 8>{0, 15, 15, 14, 15, 14, 18, 12}));
+  EXPECT_TRUE(g.Mply1->fileName().endsWith("Harp.wav"));
+  EXPECT_TRUE(g.MPly2->fileName().endsWith("Katari.wav"));
+  EXPECT_TRUE(g.MPly3->fileName().endsWith("Ahawo.wav"));
+  EXPECT_TRUE(g.MPly4->fileName().endsWith("G1.mid"));
+  EXPECT_EQ(g.MPly4->mode(), MediaPlayer::Mode::Stopped) << "start-up plays nothing";
+  EXPECT_TRUE(g.PanelEdit->isVisibleTo(game.window.get()));
+}
+
+TEST(StartUp, ClearsTheFirstFifteenColumnsAndRowsOfBothGrids) {
+  GameFolder folder;
+  Game game(folder);
+  for (int32_t c = 0; c < 15; ++c) {
+    for (int32_t r = 0; r < 15; ++r) {
+      ASSERT_EQ(game->Board.at(c, r), 0);
+      ASSERT_EQ(game->CharGrid.at(c, r), 0);
+    }
+  }
+}
+
+TEST(StartUp, FindsItsFoldersInTheWorkingDirectory) {
+  GameFolder folder;
+  folder.writeLevel(1, levelText({"#####", "#@$.#", "#####"}, 77));
+  const QString before = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(folder.path()));
+  QStringList errors;
+  Platform platform;
+  platform.showError = [&errors](const QString& text) { errors.append(text); };
+  platform.startClock = false;
+  Tban game(platform);
+  QDir::setCurrent(before);
+  EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+  EXPECT_EQ(QDir(game.StartDir).canonicalPath(), QDir(folder.path()).canonicalPath());
+  EXPECT_EQ(game.StepLimit, 77);
+  EXPECT_EQ(QDir::currentPath(), before);
+}
+
+TEST(StartUp, MissingPictureEndsStartUpThereButTheWindowStillOpens) {
+  GameFolder folder;
+  folder.writeLevel(1, levelText({"#####", "#@$.#", "#####"}, 77));
+  QFile::remove(folder.file("BMP/ErzaU.bmp"));
+  Game game(folder);
+  ASSERT_EQ(game.errors->size(), 1);
+  EXPECT_TRUE(game.errors->front().contains(folder.file("BMP/ErzaU.bmp")))
+      << game.errors->front().toStdString();
+  EXPECT_EQ(game->SoundCount, 0) << "the steps after the picture load did not run";
+  EXPECT_EQ(game->SoundFiles[1], "");
+  EXPECT_EQ(game->StepLimit, 999) << "no level start";
+  EXPECT_EQ(game->U[1].pixelColor(0, 0), fixtureColour("ErzaL.bmp")) << "earlier slots loaded";
+}
+
+TEST(StartUp, MissingSoundEndsStartUpBeforeTheLevelStart) {
+  GameFolder folder;
+  folder.writeLevel(1, levelText({"#####", "#@$.#", "#####"}, 77));
+  QFile::remove(folder.file("SOUND/Katari.wav"));
+  Game game(folder);
+  ASSERT_EQ(game.errors->size(), 1);
+  EXPECT_TRUE(game.errors->front().contains(folder.file("SOUND/Katari.wav")));
+  EXPECT_EQ(game->SkinBumpSound[1], 0) << "the skin tables come after the failed open";
+  EXPECT_EQ(game->StepLimit, 999);
+}
+
+TEST(LevelStart, ReloadsTheLevelAndResetsTheAttempt) {
+  GameFolder folder;
+  folder.writeLevel(1, levelText({"######", "#@$ .#", "######"}, 40));
+  Game game(folder);
+  Tban& g = *game;
+  g.Board.at(1, 1) = CellFloor;
+  g.Board.at(3, 1) = CellMan;
+  g.StepCount = 17;
+  g.ElapsedSecs = 300;
+  g.StoredCount = 1;
+  g.Unlimited = true;
+  g.StepLimit = 10000;
+  g.UDStep->setPosition(500);
+  g.MazeNo = 1;
+  g.LastMazeNo = 9;
+  g.Playing = false;
+
+  g.BitInitClick();
+
+  EXPECT_EQ(g.Board.at(1, 1), CellMan);
+  EXPECT_EQ(g.Board.at(3, 1), CellFloor);
+  EXPECT_EQ(g.StepCount, 0);
+  EXPECT_EQ(g.ElapsedSecs, 0);
+  EXPECT_EQ(g.StoredCount, 0);
+  EXPECT_FALSE(g.Unlimited);
+  EXPECT_EQ(g.StepLimit, 40);
+  EXPECT_EQ(g.Edtstep->text(), "0");
+  EXPECT_EQ(g.Maxstep->text(), "40");
+  EXPECT_EQ(g.UDStep->rule().position(), 100);
+  EXPECT_EQ(g.LastMazeNo, 1);
+  EXPECT_TRUE(g.Playing);
+  EXPECT_EQ(g.ManX, 1);
+}
+
+TEST(LevelStart, ResetButtonAndPictureDoTheSame) {
+  GameFolder folder;
+  folder.writeLevel(1, levelText({"#####", "#@$.#", "#####"}, 40));
+  Game game(folder);
+  for (auto start : {&Tban::BtnResetClick, &Tban::ImgTClick, &Tban::BitInitClick}) {
+    game->StepCount = 9;
+    game->ElapsedSecs = 9;
+    ((*game).*start)();
+    EXPECT_EQ(game->StepCount, 0);
+    EXPECT_EQ(game->ElapsedSecs, 0);
+  }
+}
+
+TEST(Shutdown, ClosesThePlayersAndTheWindow) {
+  GameFolder folder;
+  Game game(folder);
+  game->show();
+  game->song4();
+  game->Exit1Click();
+  for (const auto* player : {&game->Mply1, &game->MPly2, &game->MPly3, &game->MPly4}) {
+    EXPECT_EQ((*player)->mode(), MediaPlayer::Mode::NotOpen);
+  }
+  EXPECT_TRUE(game->U[5].isNull());
+  EXPECT_FALSE(game->isVisible());
+}
+
+}  // namespace
+}  // namespace boxyard::test

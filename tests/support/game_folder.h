@@ -1,0 +1,66 @@
+// A throw-away game folder (DATA, BMP, SOUND) with fixture pictures and sounds, and a window
+// started in it with every dialog and error box answered by the test.
+#pragma once
+
+#include <QColor>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/tban.h"
+
+namespace boxyard::test {
+
+// The solid colour every fixture picture of that name is filled with; distinct per file.
+QColor fixtureColour(const QString& fileName);
+
+class GameFolder {
+ public:
+  // With `complete` false the folder has no files at all.
+  explicit GameFolder(bool complete = true);
+  [[nodiscard]] QString path() const { return dir_.path(); }
+  [[nodiscard]] QString file(const QString& relative) const { return dir_.filePath(relative); }
+
+  void writeLevel(int number, const std::string& text) const;
+  void writeFile(const QString& relative, const std::string& bytes) const;
+  [[nodiscard]] std::string readFile(const QString& relative) const;
+  [[nodiscard]] bool exists(const QString& relative) const;
+
+ private:
+  QTemporaryDir dir_;
+};
+
+// Answers the open and save dialogs from a queue; an empty queue or an empty answer is a cancel.
+class ScriptedChooser : public FileChooser {
+ public:
+  std::optional<QString> openFile() override { return next(); }
+  std::optional<QString> saveFile() override { return next(); }
+  QStringList answers;
+  int asked = 0;
+
+ private:
+  std::optional<QString> next() {
+    ++asked;
+    const QString answer = answers.isEmpty() ? QString() : answers.takeFirst();
+    if (answer.isEmpty()) return std::nullopt;
+    return answer;
+  }
+};
+
+struct Game {
+  explicit Game(const GameFolder& folder, Platform platform = {});
+  std::shared_ptr<ScriptedChooser> chooser = std::make_shared<ScriptedChooser>();
+  std::shared_ptr<QStringList> errors = std::make_shared<QStringList>();
+  std::unique_ptr<Tban> window;
+  Tban& operator*() const { return *window; }
+  Tban* operator->() const { return window.get(); }
+};
+
+// A level as the file holds it, from rows of text: '#' wall, '@' man, '+' man on a storage
+// place, '$' item, '*' item on a storage place, '.' storage place, ' ' floor.
+std::string levelText(const std::vector<std::string>& rows, int limit = 999, int number = 1,
+                      int header = 999);
+
+}  // namespace boxyard::test
