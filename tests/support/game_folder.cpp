@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QTest>
 #include <cstring>
 #include <stdexcept>
 
@@ -109,6 +110,12 @@ Game::Game(const GameFolder& folder, Platform platform) {
   platform.showError = [log](const QString& text) { log->append(text); };
   platform.startClock = false;
   window = std::make_unique<Tban>(std::move(platform));
+}
+
+void clickAt(QWidget* root, QPoint point, Qt::MouseButton button) {
+  QWidget* hit = root->childAt(point);
+  QWidget* target = hit != nullptr ? hit : root;
+  QTest::mouseClick(target, button, {}, target->mapFrom(root, point));
 }
 
 std::string levelText(const std::vector<std::string>& rows, int limit, int number, int header) {

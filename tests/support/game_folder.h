@@ -58,6 +58,10 @@ struct Game {
   Tban* operator->() const { return window.get(); }
 };
 
+// Clicks at a point of `root` the way the window system does: the top-most child there gets
+// the click, and what it ignores goes on to its parents.
+void clickAt(QWidget* root, QPoint point, Qt::MouseButton button = Qt::LeftButton);
+
 // A level as the file holds it, from rows of text: '#' wall, '@' man, '+' man on a storage
 // place, '$' item, '*' item on a storage place, '.' storage place, ' ' floor.
 std::string levelText(const std::vector<std::string>& rows, int limit = 999, int number = 1,
