@@ -147,7 +147,7 @@ std::string levelText(const std::vector<std::string>& rows, int limit, int numbe
           code = 9;
           break;
         default:
-          code = 0;
+          code = (ch >= '0' && ch <= '9') ? ch - '0' : 0;
           break;
       }
       maze.cells.push_back(code);

@@ -63,7 +63,7 @@ struct Game {
 void clickAt(QWidget* root, QPoint point, Qt::MouseButton button = Qt::LeftButton);
 
 // A level as the file holds it, from rows of text: '#' wall, '@' man, '+' man on a storage
-// place, '$' item, '*' item on a storage place, '.' storage place, ' ' floor.
+// place, '$' item, '*' item on a storage place, '.' storage place, ' ' floor, a digit that code.
 std::string levelText(const std::vector<std::string>& rows, int limit = 999, int number = 1,
                       int header = 999);
 
