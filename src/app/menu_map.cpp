@@ -1,7 +1,9 @@
 // The menu bar: six menus, each item with its exact caption and the handler bound to it.
+#include <QApplication>
 #include <QMenuBar>
 
 #include "app/tban.h"
+#include "platform/system_palette.h"
 
 namespace boxyard {
 namespace {
@@ -88,6 +90,8 @@ const std::initializer_list<Menu>& menuMap() {
 void Tban::buildMenus() {
   QMenuBar* bar = menuBar();
   bar->setObjectName(QStringLiteral("MainMenu1"));
+  // The menu bar keeps the system's look, not the window's black.
+  bar->setPalette(systemPalette());
   for (const Menu& menu : menuMap()) {
     QMenu* drop = bar->addMenu(QString::fromUtf8(menu.caption));
     drop->setObjectName(QString::fromLatin1(menu.name));

@@ -1,5 +1,8 @@
 #include "platform/updown.h"
 
+#include "platform/system_palette.h"
+
+#include <QApplication>
 #include <QResizeEvent>
 #include <QToolButton>
 #include <algorithm>
@@ -31,6 +34,8 @@ UpDown::UpDown(int32_t min, int32_t max, int32_t increment, int32_t position, QW
   next_->setObjectName(QStringLiteral("next"));
   // The arrow keys belong to the man, never to this control.
   for (QToolButton* arrow : {prev_, next_}) {
+    // The arrows keep the system's colours whatever panel they sit on.
+    arrow->setPalette(systemPalette());
     arrow->setFocusPolicy(Qt::NoFocus);
     arrow->setAutoRepeat(true);
   }
