@@ -143,16 +143,16 @@ class MusicPlayer final : public PlayerBase {
   void open(const QString& path) override {
     close();
     const QString file = existingFile(path);
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly)) throw openError(path, in.errorString());
+    // The synthesiser takes almost any bytes for a tune; check the file really is one.
+    const int64_t length = midiLengthMs(in.readAll());
+    if (length < 0) throw openError(path, QStringLiteral("MIDI ファイルではありません"));
     if (SdlAudio::instance().musicSounding()) {
       music_ = Mix_LoadMUS(file.toLocal8Bit().constData());
       if (music_ == nullptr) throw openError(path, QString::fromUtf8(Mix_GetError()));
-    } else {
-      QFile in(file);
-      if (!in.open(QIODevice::ReadOnly)) throw openError(path, in.errorString());
-      const QByteArray bytes = in.readAll();
-      lengthMs_ = midiLengthMs(bytes);
-      if (lengthMs_ < 0) throw openError(path, QStringLiteral("MIDI ファイルではありません"));
     }
+    lengthMs_ = length;
     name_ = path;
   }
 

@@ -13,12 +13,12 @@
 #include "sound/sound_table.h"
 
 namespace boxyard::test {
-namespace {
+namespace {}  // namespace
 
-std::string tinyWave() {
-  // 16-bit mono PCM, 22050 Hz, 0.2 s of a square wave.
+std::string waveBytes(double seconds) {
+  // 16-bit mono PCM at 22050 Hz: a square wave.
   const int rate = 22050;
-  const int frames = rate / 5;
+  const int frames = static_cast<int>(rate * seconds);
   std::string data;
   for (int i = 0; i < frames; ++i) {
     const int16_t sample = (i / 25) % 2 == 0 ? 8000 : -8000;
@@ -30,6 +30,8 @@ std::string tinyWave() {
          u16(1) + u32(rate) + u32(rate * 2) + u16(2) + u16(16) + "data" +
          u32(static_cast<uint32_t>(data.size())) + data;
 }
+
+namespace {
 
 std::string tinyMidi() {
   // One track: a half-second note at the default tempo.
@@ -79,7 +81,7 @@ GameFolder::GameFolder(bool complete) {
   for (const char* name : soundTable()) {
     const QString file = QString::fromUtf8(name).mid(1);
     writeFile(QStringLiteral("SOUND/") + file,
-              file.endsWith(QStringLiteral(".mid")) ? tinyMidi() : tinyWave());
+              file.endsWith(QStringLiteral(".mid")) ? tinyMidi() : waveBytes(0.2));
   }
 }
 

@@ -13,6 +13,9 @@
 
 namespace boxyard::test {
 
+// A 16-bit PCM wave file of the given length.
+std::string waveBytes(double seconds);
+
 // The solid colour every fixture picture of that name is filled with; distinct per file.
 QColor fixtureColour(const QString& fileName);
 
