@@ -1,0 +1,28 @@
+// Whole-collection conversions behind boxyard-convert. A bad level is left out with a message
+// naming it and its line; the good ones are still converted.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace boxyard::levels {
+
+struct TextFile {
+  std::string name;
+  std::string text;
+};
+
+struct Conversion {
+  std::vector<TextFile> files;
+  std::vector<std::string> errors;
+};
+
+// Level i of the collection (from 0) becomes M<first + i>.mzf numbered first + i.
+Conversion xsbToLevelFiles(std::string_view xsb, int first, int stepLimit);
+
+// One XSB collection from level files, each titled with its level number. The result holds a
+// single file named `collection.xsb`, or none when every level was refused.
+Conversion levelFilesToXsb(const std::vector<TextFile>& levelFiles);
+
+}  // namespace boxyard::levels

@@ -1,0 +1,93 @@
+#include "levels/generator/candidate.h"
+
+#include <algorithm>
+
+#include "levels/board.h"
+#include "levels/generator/random.h"
+#include "levels/generator/reverse_search.h"
+#include "levels/generator/room.h"
+#include "levels/solver.h"
+
+namespace boxyard::levels {
+namespace {
+
+// The solver must prove each level within this, so shipped levels stay quick to solve.
+constexpr size_t kMaxExplored = 150'000;
+
+std::vector<int> pickGoals(Random& random, const Level& room, int count) {
+  std::vector<int> floor;
+  for (size_t i = 0; i < room.cells.size(); ++i) {
+    if (room.cells[i] == kFloor) floor.push_back(static_cast<int>(i));
+  }
+  if (static_cast<int>(floor.size()) < count + 4) return {};
+  std::vector<int> goals;
+  if (random.chance(0.5)) {
+    // A storage corner: the cells nearest a random floor cell.
+    int centre = floor[static_cast<size_t>(random.below(static_cast<int>(floor.size())))];
+    std::vector<int> queue{centre};
+    std::vector<char> seen(room.cells.size(), 0);
+    seen[static_cast<size_t>(centre)] = 1;
+    for (size_t head = 0; head < queue.size() && static_cast<int>(goals.size()) < count; ++head) {
+      if (random.chance(0.8)) goals.push_back(queue[head]);
+      for (int step : {-1, 1, -room.width, room.width}) {
+        int n = queue[head] + step;
+        if (room.cells[static_cast<size_t>(n)] == kFloor && !seen[static_cast<size_t>(n)]) {
+          seen[static_cast<size_t>(n)] = 1;
+          queue.push_back(n);
+        }
+      }
+    }
+  }
+  while (static_cast<int>(goals.size()) < count) {
+    int c = floor[static_cast<size_t>(random.below(static_cast<int>(floor.size())))];
+    if (std::find(goals.begin(), goals.end(), c) == goals.end()) goals.push_back(c);
+  }
+  return goals;
+}
+
+}  // namespace
+
+std::vector<Candidate> generateCandidates(const Tier& tier, uint64_t seed) {
+  Random random(seed);
+  RoomShape shape;
+  shape.width = random.between(tier.minWidth, tier.maxWidth);
+  shape.height = random.between(tier.minHeight, tier.maxHeight);
+  shape.wallShare = tier.minWalls + (tier.maxWalls - tier.minWalls) * random.below(1000) / 1000.0;
+  Level room = makeRoom(random, shape);
+  std::vector<int> goals = pickGoals(random, room, tier.items);
+  if (goals.empty()) return {};
+  Level solved = room;
+  for (int g : goals) solved.cells[static_cast<size_t>(g)] = kItemOnGoal;
+  auto free = std::find(solved.cells.begin(), solved.cells.end(), kFloor);
+  *free = kMan;
+  Board board(solved);
+  PullLimits limits;
+  limits.wanted = 2;
+  limits.maxLayer = 2'000;
+  limits.maxPositions = 300'000;
+  std::vector<Candidate> out;
+  for (const PulledPosition& p : farthestPositions(board, random, limits)) {
+    long stored =
+        std::count_if(p.items.begin(), p.items.end(), [&](CellIndex c) { return board.isGoal(c); });
+    if (p.pulls < tier.items * 2 || stored * 3 > tier.items) continue;
+    Level level = room;
+    for (int g : goals) level.cells[static_cast<size_t>(g)] = kGoal;
+    for (CellIndex c : p.items) {
+      level.cells[c] = level.cells[c] == kGoal ? kItemOnGoal : kItem;
+    }
+    CellIndex man =
+        p.manCells[static_cast<size_t>(random.below(static_cast<int>(p.manCells.size())))];
+    level.cells[man] = level.cells[man] == kGoal ? kManOnGoal : kMan;
+    level = tidyRoom(level);
+    SolverLimits solverLimits;
+    solverLimits.moveSearchPositions = kMaxExplored;
+    solverLimits.pushSearchPositions = 0;
+    solverLimits.greedySearchPositions = 0;
+    Solution s = solve(level, solverLimits);
+    if (s.status != SolveStatus::kSolved) continue;
+    out.push_back({level, s.lurd, solutionStats(level, s.lurd), seed});
+  }
+  return out;
+}
+
+}  // namespace boxyard::levels
