@@ -21,7 +21,7 @@ GameError openError(const QString& path, const QString& reason) {
 }
 
 QString existingFile(const QString& path) {
-  const QString found = findCaseInsensitive(path);
+  QString found = findCaseInsensitive(path);
   if (!QFileInfo(found).isFile()) throw openError(path, QStringLiteral("ファイルがありません"));
   return found;
 }

@@ -17,10 +17,12 @@ void Surface::draw(int x, int y, const QImage& picture) {
   if (target.isEmpty()) return;
   if (picture.format() == QImage::Format_RGB32 || picture.format() == QImage::Format_ARGB32) {
     // Straight row copies: a full redraw of a large level stays well under a millisecond.
-    const int bytes = target.width() * 4;
+    const auto bytes = static_cast<size_t>(target.width()) * 4;
+    const auto fromOffset = static_cast<ptrdiff_t>(target.left() - x) * 4;
+    const auto toOffset = static_cast<ptrdiff_t>(target.left()) * 4;
     for (int row = target.top(); row <= target.bottom(); ++row) {
-      const uchar* from = picture.constScanLine(row - y) + (target.left() - x) * 4;
-      std::memcpy(image_.scanLine(row) + target.left() * 4, from, static_cast<size_t>(bytes));
+      std::memcpy(image_.scanLine(row) + toOffset, picture.constScanLine(row - y) + fromOffset,
+                  bytes);
     }
   } else {
     QPainter painter(&image_);
