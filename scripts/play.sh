@@ -5,7 +5,7 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/install-deps.sh"
-"$root/scripts/build.sh" "$root/build" -DBOXYARD_TESTS=OFF -DBOXYARD_BENCH=OFF
+BOXYARD_TARGETS="boxyard boxyard_data" "$root/scripts/build.sh" "$root/build"
 game="${BOXYARD_GAME_DIR:-$root/play}"
 for folder in DATA BMP SOUND; do
   mkdir -p "$game/$folder"
