@@ -20,6 +20,9 @@ struct Sequence {
   int32_t position;
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const Sequence& value, std::ostream* out) { *out << value.name; }
+
 const UDBtn Up = UDBtn::Next;
 const UDBtn Down = UDBtn::Prev;
 

@@ -108,6 +108,9 @@ struct BadFile {
   const char* shows;  // a part of the error text besides the file's path
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const BadFile& value, std::ostream* out) { *out << value.name; }
+
 class LevelFileRefuses : public testing::TestWithParam<BadFile> {};
 
 TEST_P(LevelFileRefuses, KeepsBoardAndFileAndNamesBoth) {

@@ -45,6 +45,9 @@ struct BadText {
   int line;
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const BadText& value, std::ostream* out) { *out << value.name; }
+
 class MazeTextRefuses : public testing::TestWithParam<BadText> {};
 
 TEST_P(MazeTextRefuses, NamingTheLine) {

@@ -35,6 +35,9 @@ struct Push {
   int32_t stored;
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const Push& value, std::ostream* out) { *out << value.name; }
+
 class Pushes : public testing::TestWithParam<Push> {};
 
 TEST_P(Pushes, MoveTheItemAndKeepTheStoredCount) {
@@ -65,6 +68,9 @@ struct Bump {
   const char* name;
   std::string row;
 };
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const Bump& value, std::ostream* out) { *out << value.name; }
 
 class Bumps : public testing::TestWithParam<Bump> {};
 

@@ -16,9 +16,9 @@ TEST(Clock, ElapsedTimeShowsHoursMinutesAndSeconds) {
     int32_t seconds;
     const char* shown;
   };
-  for (const Case c : {Case{1, "00:00:01"}, Case{59, "00:00:59"}, Case{60, "00:01:00"},
-                       Case{3599, "00:59:59"}, Case{3600, "01:00:00"}, Case{3661, "01:01:01"},
-                       Case{360000, "100:00:00"}}) {
+  for (const Case c :
+       {Case{1, "00:00:01"}, Case{59, "00:00:59"}, Case{60, "00:01:00"}, Case{3599, "00:59:59"},
+        Case{3600, "01:00:00"}, Case{3661, "01:01:01"}, Case{360000, "100:00:00"}}) {
     EXPECT_EQ(elapsedText(c.seconds), QString::fromLatin1(c.shown)) << c.seconds;
   }
 }

@@ -1,0 +1,339 @@
+// Choosing a level by number, picking a level file, and exchanging levels between numbers.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "game/format/maze_text.h"
+#include "platform/surface.h"
+#include "support/fake_player.h"
+#include "support/game_folder.h"
+
+namespace boxyard::test {
+namespace {
+
+constexpr int32_t Right = 39;
+const QRgb Sky = QColor(166, 202, 240).rgb();
+
+void press(Tban& game, int32_t key, int times = 1) {
+  for (int i = 0; i < times; ++i) game.run([&] { game.FormKeyDown(key, {}); });
+}
+
+// Level n: a corridor with the man n - 1 cells in, so each board is told apart by ManX, the
+// step limit 10 n and the header value 100 + n.
+std::string numbered(int n) {
+  std::string row = "#" + std::string(8, ' ') + "$.#";
+  row[static_cast<size_t>(n)] = '@';
+  return levelText({std::string(row.size(), '#'), row, std::string(row.size(), '#')}, 10 * n, n,
+                   100 + n);
+}
+
+// The board part of a level file: everything after the three number lines.
+MazeText board(const std::string& text) {
+  MazeText maze = parseMazeText(text);
+  maze.first = 0;
+  maze.second = 0;
+  maze.number = 0;
+  return maze;
+}
+
+MazeText boardInMemory(const Tban& game) {
+  MazeText maze{0, 0, 0, game.BoardCols, game.BoardRows, {}};
+  for (int32_t c = 0; c < game.BoardCols; ++c) {
+    for (int32_t r = 0; r < game.BoardRows; ++r) maze.cells.push_back(game.Board.at(c, r));
+  }
+  return maze;
+}
+
+// A game folder with levels 1 to 8, written before the game starts.
+struct EightLevels : GameFolder {
+  EightLevels() {
+    for (int n = 1; n <= 8; ++n) writeLevel(n, numbered(n));
+  }
+};
+
+class Levels : public testing::Test {
+ protected:
+  std::string level(int n) const { return folder.readFile(QStringLiteral("DATA/M%1.mzf").arg(n)); }
+  // Goes to level n with the arrows, as the player would.
+  void goTo(int n) {
+    while (game->MazeNo < n) game->UDMaze->press(UDBtn::Next);
+  }
+
+  EightLevels folder;
+  FakePlayers players;
+  Game game{folder, players.platform()};
+};
+
+TEST_F(Levels, ArrowsStartTheNextOrPreviousLevel) {
+  game->Canvas->draw(900, 900, game->U[5]);
+  game->UDMaze->press(UDBtn::Next);
+  EXPECT_EQ(game->MazeNo, 2);
+  EXPECT_EQ(game->ManX, 2);
+  EXPECT_EQ(game->StepLimit, 20);
+  EXPECT_EQ(game->edtMN->text(), "2");
+  EXPECT_EQ(game->LastMazeNo, 2);
+  EXPECT_EQ(game->Canvas->pixel(900, 900), Sky) << "the area is cleared before the start";
+
+  press(*game, Right);
+  game->UDMaze->press(UDBtn::Prev);
+  EXPECT_EQ(game->MazeNo, 1);
+  EXPECT_EQ(game->StepCount, 0);
+  EXPECT_EQ(game->ManX, 1);
+
+  // At 1 the decreasing arrow runs nothing, so the step taken stays counted.
+  press(*game, Right);
+  game->UDMaze->press(UDBtn::Prev);
+  EXPECT_EQ(game->StepCount, 1);
+  EXPECT_EQ(game->ManX, 2);
+}
+
+TEST_F(Levels, ArrowBeyondTheLastLevelStartsTheLastLevelAgain) {
+  game->LevelCount = 3;
+  goTo(3);
+  press(*game, Right);
+  game->Canvas->draw(900, 900, game->U[5]);
+  game->UDMaze->press(UDBtn::Next);
+  EXPECT_EQ(game->MazeNo, 3);
+  EXPECT_EQ(game->UDMaze->rule().position(), 3);
+  EXPECT_EQ(game->edtMN->text(), "3");
+  EXPECT_EQ(game->StepCount, 0) << "level 3 starts again";
+  EXPECT_EQ(game->ManX, 3);
+  EXPECT_EQ(game->Canvas->pixel(900, 900), Sky);
+  game->UDMaze->press(UDBtn::Next);
+  EXPECT_EQ(game->MazeNo, 3) << "the next click does the same";
+}
+
+TEST_F(Levels, ArrowsReachLevel100AtMost) {
+  game->LevelCount = 150;
+  folder.writeLevel(100, numbered(5));
+  game->UDMaze->setPosition(99);
+  game->UDMaze->press(UDBtn::Next);
+  EXPECT_EQ(game->MazeNo, 5) << "the file's own number line";
+  EXPECT_EQ(game->edtMN->text(), "5");
+  press(*game, Right);
+  game->UDMaze->press(UDBtn::Next);
+  EXPECT_EQ(game->StepCount, 1) << "no click event at 100";
+}
+
+TEST_F(Levels, TypingANumberIntoTheLevelBoxDoesNothing) {
+  press(*game, Right);
+  game->edtMN->setText(QStringLiteral("5"));
+  EXPECT_EQ(game->MazeNo, 1);
+  EXPECT_EQ(game->StepCount, 1);
+  EXPECT_EQ(game->ManX, 2);
+}
+
+TEST_F(Levels, TypingADigitExchangesTheMovedBoardWithThatLevel) {
+  goTo(3);
+  press(*game, Right, 2);
+  const MazeText moved = boardInMemory(*game);
+  const std::string seven = level(7);
+  game->EditEXG->setText(QStringLiteral("7"));
+
+  EXPECT_TRUE(game.errors->isEmpty()) << game.errors->join('\n').toStdString();
+  MazeText three = parseMazeText(level(3));
+  EXPECT_EQ(three.number, 3);
+  EXPECT_EQ(three.first, 107) << "level 7's header travels with its board";
+  EXPECT_EQ(three.second, 70) << "and so does its limit";
+  EXPECT_EQ(board(level(3)), board(seven));
+  MazeText now = parseMazeText(level(7));
+  EXPECT_EQ(now.number, 7);
+  EXPECT_EQ(now.first, 103);
+  EXPECT_EQ(now.second, 30) << "the limit in force travels with the current board";
+  EXPECT_EQ(board(level(7)), moved) << "the moves made are stored";
+  EXPECT_EQ(board(level(1001)), moved) << "the parked copy stays";
+  EXPECT_EQ(parseMazeText(level(1001)).number, 1001);
+
+  EXPECT_EQ(game->MazeNo, 7);
+  EXPECT_EQ(game->edtMN->text(), "7");
+  EXPECT_EQ(game->LastMazeNo, 7);
+  EXPECT_EQ(game->UDMaze->rule().position(), 3);
+  EXPECT_EQ(game->LevelCount, 53);
+  EXPECT_EQ(game->EditEXG->text(), "");
+  EXPECT_EQ(game->StepCount, 0);
+  EXPECT_EQ(game->ManX, 5) << "play goes on with the same board";
+  EXPECT_EQ(boardInMemory(*game), moved);
+}
+
+TEST_F(Levels, EachTypedDigitIsAnExchangeOfItsOwn) {
+  goTo(3);
+  const std::string one = level(1);
+  const std::string two = level(2);
+  const std::string three = level(3);
+  game->show();
+  game->EditEXG->setFocus();
+  QTest::keyClicks(game->EditEXG, QStringLiteral("12"));
+  EXPECT_EQ(game->MazeNo, 2);
+  EXPECT_EQ(game->EditEXG->text(), "");
+  EXPECT_EQ(board(level(1)), board(two));
+  EXPECT_EQ(board(level(2)), board(three));
+  EXPECT_EQ(board(level(3)), board(one));
+
+  // A number of several digits counts only when it arrives in one change.
+  game->EditEXG->setText(QStringLiteral("12"));
+  EXPECT_EQ(game->MazeNo, 12);
+  EXPECT_EQ(board(level(12)), board(three));
+}
+
+TEST_F(Levels, ExchangeWithANumberWithoutALevelFileMovesTheBoardThere) {
+  for (const char* typed : {"60", "0", "-4"}) {
+    const int number = QString::fromLatin1(typed).toInt();
+    game->UDMaze->press(UDBtn::Next);  // a fresh start on level 2
+    press(*game, Right);
+    const MazeText moved = boardInMemory(*game);
+    game->EditEXG->setText(QString::fromLatin1(typed));
+    ASSERT_TRUE(folder.exists(QStringLiteral("DATA/M%1.mzf").arg(number))) << typed;
+    EXPECT_EQ(parseMazeText(level(number)).number, number);
+    EXPECT_EQ(board(level(number)), moved) << typed;
+    EXPECT_EQ(board(level(2)), moved) << typed << ": the current level gets its own board";
+    EXPECT_EQ(game->MazeNo, number);
+    EXPECT_EQ(game->edtMN->text(), QString::number(number));
+    EXPECT_EQ(boardInMemory(*game), moved);
+    game->UDMaze->press(UDBtn::Prev);  // back to level 1 for the next round
+  }
+}
+
+TEST_F(Levels, ExchangeWithItsOwnNumberStoresTheMovedBoard) {
+  goTo(4);
+  press(*game, Right, 3);
+  const MazeText moved = boardInMemory(*game);
+  game->EditEXG->setText(QStringLiteral("4"));
+  EXPECT_EQ(board(level(4)), moved);
+  EXPECT_EQ(parseMazeText(level(4)).number, 4);
+  EXPECT_EQ(game->MazeNo, 4);
+  EXPECT_EQ(game->StepCount, 0);
+  EXPECT_EQ(game->ManX, 7);
+}
+
+TEST_F(Levels, TextThatIsNoNumberStopsTheExchangeBeforeAnyFile) {
+  for (const char* typed : {"-", "x", "3a"}) {
+    const QStringList files = QDir(folder.file("DATA")).entryList(QDir::Files);
+    const std::string one = level(1);
+    game.errors->clear();
+    game->EditEXG->setText(QString::fromLatin1(typed));
+    ASSERT_EQ(game.errors->size(), 1) << typed;
+    EXPECT_TRUE(game.errors->front().contains(QString::fromLatin1(typed)));
+    EXPECT_EQ(game->EditEXG->text(), QString::fromLatin1(typed)) << "the text stays";
+    EXPECT_EQ(QDir(folder.file("DATA")).entryList(QDir::Files), files) << typed;
+    EXPECT_EQ(level(1), one);
+    EXPECT_EQ(game->MazeNo, 1);
+    game->EditEXG->clear();  // emptying the box is no exchange
+    EXPECT_EQ(game.errors->size(), 1);
+    EXPECT_FALSE(folder.exists(QStringLiteral("DATA/M1001.mzf")));
+  }
+}
+
+TEST_F(Levels, BadLevelFileStopsTheExchangeAndKeepsBothLevels) {
+  goTo(3);
+  press(*game, Right);
+  const MazeText moved = boardInMemory(*game);
+  folder.writeLevel(7, "999\r\n70\r\n7\r\n2\r\n2\r\n1\r\nwall\r\n1\r\n1\r\n");
+  const std::string three = level(3);
+  game->EditEXG->setText(QStringLiteral("7"));
+  ASSERT_EQ(game.errors->size(), 1);
+  EXPECT_TRUE(game.errors->front().contains(folder.file("DATA/M7.mzf")));
+  EXPECT_TRUE(game.errors->front().contains("7 行目"));
+  EXPECT_EQ(level(3), three);
+  EXPECT_EQ(level(7), "999\r\n70\r\n7\r\n2\r\n2\r\n1\r\nwall\r\n1\r\n1\r\n");
+  EXPECT_EQ(boardInMemory(*game), moved);
+  EXPECT_EQ(game->StepCount, 1) << "no level start";
+}
+
+TEST_F(Levels, ExchangeWithoutDataFolderReportsTheParkingFile) {
+  QDir(folder.file("DATA")).removeRecursively();
+  game->EditEXG->setText(QStringLiteral("2"));
+  ASSERT_EQ(game.errors->size(), 1);
+  EXPECT_TRUE(game.errors->front().contains("M1001.mzf"));
+  EXPECT_FALSE(folder.exists("DATA"));
+}
+
+TEST_F(Levels, PickingAFileStartsAFreshCountOnItButKeepsTheLevelBoxes) {
+  folder.writeFile("picked.txt", levelText({"######", "#@ $.#", "######"}, 22, 9));
+  press(*game, Right);
+  game->ElapsedSecs = 40;
+  game->btnMugen->click();
+  game->UDStep->press(UDBtn::Next);
+  game->StoredCount = 1;
+  game.chooser->answers.push_back(folder.file("picked.txt"));
+  game->menuItem("Simei")->trigger();
+
+  EXPECT_TRUE(game.errors->isEmpty()) << game.errors->join('\n').toStdString();
+  EXPECT_EQ(game.chooser->asked, 1);
+  EXPECT_EQ(game->MazeNo, 9);
+  EXPECT_EQ(game->StepLimit, 22);
+  EXPECT_EQ(game->Maxstep->text(), "22");
+  EXPECT_EQ(game->BoardCols, 6);
+  EXPECT_EQ(game->ManX, 1);
+  EXPECT_EQ(game->StepCount, 0);
+  EXPECT_EQ(game->ElapsedSecs, 0);
+  EXPECT_EQ(game->StoredCount, 0);
+  EXPECT_EQ(game->lblCheck->text(), "0");
+  EXPECT_EQ(game->AskFile, 0);
+  EXPECT_TRUE(game->Unlimited) << "unlike a level start";
+  EXPECT_EQ(game->UDStep->rule().position(), 110);
+  EXPECT_EQ(game->edtMN->text(), "1");
+  EXPECT_EQ(game->LastMazeNo, 1);
+  EXPECT_EQ(game->FileName, folder.file("picked.txt"));
+}
+
+TEST_F(Levels, PickingCancelledReadsTheCurrentLevelAgain) {
+  game->UDMaze->press(UDBtn::Next);
+  press(*game, Right, 2);
+  game->menuItem("Simei")->trigger();
+  EXPECT_EQ(game.chooser->asked, 1);
+  EXPECT_EQ(game->MazeNo, 2);
+  EXPECT_EQ(game->ManX, 2);
+  EXPECT_EQ(game->StepCount, 0);
+  EXPECT_EQ(game->AskFile, 0);
+}
+
+TEST_F(Levels, PickingABadFileChangesNothingAndLeavesTheAskingOn) {
+  folder.writeFile("bad.txt", "999\r\n10\r\n3\r\n40\r\n2\r\n");
+  press(*game, Right);
+  game.chooser->answers.push_back(folder.file("bad.txt"));
+  game->menuItem("Simei")->trigger();
+  ASSERT_EQ(game.errors->size(), 1);
+  EXPECT_TRUE(game.errors->front().contains(folder.file("bad.txt")));
+  EXPECT_TRUE(game.errors->front().contains("4 行目"));
+  EXPECT_EQ(game->MazeNo, 1);
+  EXPECT_EQ(game->StepCount, 1);
+  EXPECT_EQ(game->ManX, 2);
+  EXPECT_EQ(game->AskFile, 1);
+}
+
+TEST_F(Levels, ExchangeCommandWritesTheBoardAndStartsTheLevelAgain) {
+  goTo(2);
+  press(*game, Right, 2);
+  const MazeText moved = boardInMemory(*game);
+  game->menuItem("meiroba1")->trigger();
+  EXPECT_EQ(board(level(2)), moved);
+  EXPECT_EQ(parseMazeText(level(2)).number, 2);
+  EXPECT_EQ(game->MazeNo, 2);
+  EXPECT_EQ(game->StepCount, 0);
+  EXPECT_EQ(game->ManX, 4);
+}
+
+TEST_F(Levels, ExchangeCommandAfterAnotherLevelsGameWritesBothNumbers) {
+  goTo(2);
+  // A saved game of level 6 read while level 2 was the last one started.
+  folder.writeFile("DATA/G6.mzf", numbered(6));
+  game->FileName = folder.file("DATA/G6.mzf");
+  game->GmLDClick();
+  ASSERT_EQ(game->MazeNo, 6);
+  ASSERT_EQ(game->LastMazeNo, 2);
+  const MazeText loaded = boardInMemory(*game);
+  game->menuItem("meiroba1")->trigger();
+  EXPECT_EQ(board(level(2)), loaded);
+  EXPECT_EQ(parseMazeText(level(2)).number, 2);
+  EXPECT_EQ(board(level(6)), loaded);
+  EXPECT_EQ(game->MazeNo, 6);
+  EXPECT_EQ(game->LastMazeNo, 6);
+  EXPECT_EQ(game->edtMN->text(), "6");
+}
+
+}  // namespace
+}  // namespace boxyard::test

@@ -1,0 +1,322 @@
+// Saving the game in progress and loading it again.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "game/format/maze_text.h"
+#include "platform/surface.h"
+#include "support/fake_player.h"
+#include "support/game_folder.h"
+
+namespace boxyard::test {
+namespace {
+
+constexpr int32_t Left = 37;
+constexpr int32_t Right = 39;
+constexpr int32_t Down = 40;
+
+void press(Tban& game, int32_t key, int times = 1) {
+  for (int i = 0; i < times; ++i) game.run([&] { game.FormKeyDown(key, {}); });
+}
+
+QRgb colourOf(const char* file) {
+  return fixtureColour(QString::fromLatin1(file)).rgb();
+}
+QRgb cellPixel(const Tban& game, int c, int r) {
+  return game.Canvas->pixel(32 + 48 * c + 24, 32 + 48 * r + 24);
+}
+
+// Everything a saved game holds or a load may change.
+struct Snapshot {
+  explicit Snapshot(const Tban& game)
+      : elapsed(game.ElapsedSecs),
+        steps(game.StepCount),
+        number(game.MazeNo),
+        cols(game.BoardCols),
+        rows(game.BoardRows),
+        items(game.ItemCount),
+        stored(game.StoredCount),
+        limit(game.StepLimit),
+        manX(game.ManX),
+        manY(game.ManY) {
+    for (int32_t c = Grid::Low; c <= Grid::High; ++c) {
+      for (int32_t r = Grid::Low; r <= Grid::High; ++r) cells.push_back(game.Board.at(c, r));
+    }
+  }
+  bool operator==(const Snapshot&) const = default;
+  int32_t elapsed, steps, number, cols, rows, items, stored, limit, manX, manY;
+  std::vector<int32_t> cells;
+};
+
+// 16 columns by 12 rows: the man in the top-left corner of the room, items to push down.
+std::vector<std::string> wideRoom() {
+  std::vector<std::string> rows = {std::string(16, '#')};
+  rows.push_back("#@ $          .#");
+  for (int i = 0; i < 9; ++i) rows.push_back("#              #");
+  rows.push_back(std::string(16, '#'));
+  rows[4][5] = '$';
+  rows[9][5] = '.';
+  return rows;
+}
+
+TEST(SavedGame, CancelledDialogSavesUnderTheLevelNumberInTheLevelLayout) {
+  GameFolder folder;
+  folder.writeLevel(1, levelText(wideRoom(), 300, 12));
+  FakePlayers players;
+  Game game(folder, players.platform());
+  press(*game, Right);
+  press(*game, Down);
+  game->ElapsedSecs = 125;
+  const Snapshot before(*game);
+  game->menuItem("GmSV")->trigger();
+
+  EXPECT_TRUE(game.errors->isEmpty()) << game.errors->join('\n').toStdString();
+  EXPECT_EQ(game.chooser->asked, 1);
+  EXPECT_EQ(game->FileName, folder.file("DATA/G12.mzf"));
+  const std::string text = folder.readFile("DATA/G12.mzf");
+  MazeText expected{125, 2, 12, 16, 12, {}};
+  for (int32_t c = 0; c < 16; ++c) {
+    for (int32_t r = 0; r < 12; ++r) expected.cells.push_back(game->Board.at(c, r));
+  }
+  EXPECT_EQ(text, formatMazeText(expected));
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 197);
+  // Column 0 from top to bottom comes first: all wall.
+  EXPECT_EQ(text.substr(0, 23), "125\r\n2\r\n12\r\n16\r\n12\r\n1\r\n");
+  EXPECT_EQ(parseMazeText(text).cell(2, 2), CellMan);
+  EXPECT_EQ(Snapshot(*game), before) << "saving changes nothing in play";
+  EXPECT_TRUE(game->Playing);
+}
+
+TEST(SavedGame, ChosenNameIsUsedAsItIs) {
+  GameFolder folder;
+  folder.writeLevel(1, levelText({"#####", "#@$.#", "#####"}, 30));
+  FakePlayers players;
+  Game game(folder, players.platform());
+  game.chooser->answers.push_back(folder.file("mine"));
+  game->GmSVClick();
+  EXPECT_EQ(game->FileName, folder.file("mine"));
+  EXPECT_EQ(parseMazeText(folder.readFile("mine")).cols, 5);
+  EXPECT_FALSE(folder.exists("mine.mzf"));
+  EXPECT_FALSE(folder.exists("DATA/G1.mzf"));
+}
+
+TEST(SavedGame, LoadReturnsToTheSavedGame) {
+  GameFolder folder;
+  folder.writeLevel(1, levelText(wideRoom(), 300, 12));
+  FakePlayers players;
+  Game game(folder, players.platform());
+  press(*game, Right);
+  press(*game, Down, 2);
+  game->ElapsedSecs = 125;
+  game->GmSVClick();
+  const Snapshot saved(*game);
+
+  press(*game, Right, 5);
+  game->PTimTimer();
+  game->StepCount = 301;  // over the limit: the attempt has failed
+  press(*game, Left);
+  ASSERT_FALSE(game->Playing);
+  game->menuItem("GmLD")->trigger();
+
+  EXPECT_TRUE(game.errors->isEmpty()) << game.errors->join('\n').toStdString();
+  EXPECT_EQ(Snapshot(*game), saved);
+  EXPECT_TRUE(game->Playing);
+  EXPECT_EQ(game->Edtstep->text(), "3");
+  EXPECT_EQ(cellPixel(*game, 2, 3), colourOf("ErzaL.bmp")) << "the man drawn where he was";
+  EXPECT_EQ(cellPixel(*game, 7, 3), colourOf("back.bmp")) << "where he walked since is floor";
+  game->PTimTimer();
+  EXPECT_EQ(game->EdtPT->text(), "00:02:06");
+  press(*game, Right);
+  EXPECT_EQ(game->ManX, 3) << "play goes on from the loaded position";
+  EXPECT_EQ(game->StepCount, 4);
+}
+
+TEST(SavedGame, LoadingAnotherLevelsGameKeepsTheLevelBoxes) {
+  GameFolder folder;
+  for (int n = 1; n <= 3; ++n) folder.writeLevel(n, levelText({"#####", "#@$.#", "#####"}, 30, n));
+  folder.writeFile("DATA/G7.mzf",
+                   "10\r\n4\r\n7\r\n3\r\n3\r\n1\r\n1\r\n1\r\n1\r\n3\r\n1\r\n1\r\n1\r\n1\r\n");
+  FakePlayers players;
+  Game game(folder, players.platform());
+  game->UDMaze->press(UDBtn::Next);
+  game->UDMaze->press(UDBtn::Next);
+  game->FileName = folder.file("DATA/G7.mzf");
+  game->GmLDClick();
+  EXPECT_EQ(game->MazeNo, 7);
+  EXPECT_EQ(game->edtMN->text(), "3");
+  EXPECT_EQ(game->UDMaze->rule().position(), 3);
+  EXPECT_EQ(game->LastMazeNo, 3);
+  EXPECT_EQ(game->StepLimit, 30) << "the limit is not in the file";
+  EXPECT_EQ(game->ElapsedSecs, 10);
+  EXPECT_EQ(game->StepCount, 4);
+  EXPECT_EQ(game->ManX, 1);
+  EXPECT_EQ(game->ManY, 1);
+}
+
+TEST(SavedGame, SmallerBoardLeavesTheLargerOnesTilesAround) {
+  GameFolder folder;
+  folder.writeLevel(1, levelText(wideRoom(), 300));
+  folder.writeFile("DATA/G1.mzf", levelText({"#####", "#@$.#", "#####"}, 0, 1, 0));
+  FakePlayers players;
+  Game game(folder, players.platform());
+  game->FileName = folder.file("DATA/G1.mzf");
+  game->GmLDClick();
+  EXPECT_EQ(game->BoardCols, 5);
+  EXPECT_EQ(game->BoardRows, 3);
+  EXPECT_EQ(cellPixel(*game, 3, 1), colourOf("PL.bmp"));
+  EXPECT_EQ(cellPixel(*game, 14, 1), colourOf("PL.bmp")) << "the old storage place stays shown";
+  EXPECT_EQ(game->Board.at(14, 1), CellBasho) << "and stays in the grid outside the level";
+}
+
+// The file holds no counts of items; the load takes them from the board it reads.
+TEST(SavedGame, LoadCountsTheItemsOfTheLoadedBoard) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> rows;
+    int32_t items;
+    int32_t stored;
+    bool solvedByARightStep;
+  };
+  for (const Case& c :
+       {Case{"OneLeftToStore", {"#######", "#@$.*.#", "#######"}, 2, 1, true},
+        Case{"TwoLeftToStore", {"#######", "#@$.$.#", "#######"}, 2, 0, false},
+        Case{"PushedOffItsPlace", {"#######", "#@*  $#", "#.  . #", "#######"}, 2, 1, false},
+        Case{"NoItems", {"#####", "#@ .#", "#####"}, 0, 0, true}}) {
+    GameFolder folder;
+    // The level played before has three items, none stored.
+    folder.writeLevel(1, levelText({"########", "#@ $$$ #", "#   ...#", "########"}, 90));
+    folder.writeFile("DATA/G1.mzf", levelText(c.rows, 0, 1, 0));
+    FakePlayers players;
+    Game game(folder, players.platform());
+    game->FileName = folder.file("DATA/G1.mzf");
+    game->GmLDClick();
+    EXPECT_EQ(game->ItemCount, c.items) << c.name;
+    EXPECT_EQ(game->StoredCount, c.stored) << c.name;
+    EXPECT_EQ(game->lblCheck->text(), QString::number(c.stored)) << c.name;
+    press(*game, Right);
+    EXPECT_EQ(game->StepCount == 0 && !game->Playing, c.solvedByARightStep) << c.name;
+  }
+}
+
+struct BadGame {
+  const char* name;
+  const char* text;  // null: no file at all
+  const char* shows;
+};
+
+class SavedGameRefuses : public testing::TestWithParam<BadGame> {};
+
+TEST_P(SavedGameRefuses, ChangesNothingAndNamesTheFile) {
+  GameFolder folder;
+  folder.writeLevel(1, levelText({"######", "#@ $.#", "######"}, 30));
+  FakePlayers players;
+  Game game(folder, players.platform());
+  press(*game, Right);
+  game->ElapsedSecs = 77;
+  if (GetParam().text != nullptr) folder.writeFile("DATA/G1.mzf", GetParam().text);
+  game->FileName = folder.file("DATA/G1.mzf");
+  const Snapshot before(*game);
+  const QImage screen = game->Canvas->image().copy();
+  game->menuItem("GmLD")->trigger();
+  ASSERT_EQ(game.errors->size(), 1);
+  const QString error = game.errors->front();
+  EXPECT_TRUE(error.contains(folder.file("DATA/G1.mzf"))) << error.toStdString();
+  EXPECT_TRUE(error.contains(QString::fromUtf8(GetParam().shows))) << error.toStdString();
+  EXPECT_EQ(Snapshot(*game), before);
+  EXPECT_EQ(game->Canvas->image(), screen) << "nothing is redrawn";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BadGames, SavedGameRefuses,
+    testing::Values(BadGame{"Missing", nullptr, "見つかりません"},
+                    BadGame{"NotANumber", "5\r\n2\r\n1\r\n2\r\n2\r\n1\r\n1\r\n-\r\n1\r\n",
+                            "8 行目"},
+                    BadGame{"Short", "5\r\n2\r\n1\r\n2\r\n2\r\n1\r\n1\r\n1\r\n", "9 行目"},
+                    BadGame{"EmptyLine", "5\r\n\r\n1\r\n2\r\n2\r\n1\r\n1\r\n1\r\n1\r\n", "2 行目"},
+                    BadGame{"TooManyRows", "5\r\n2\r\n1\r\n2\r\n28\r\n", "5 行目"}),
+    [](const testing::TestParamInfo<BadGame>& info) { return std::string(info.param.name); });
+
+TEST(SavedGame, NegativeCountsLoadNoCells) {
+  GameFolder folder;
+  folder.writeLevel(1, levelText({"######", "#@ $.#", "######"}, 30));
+  folder.writeFile("DATA/G1.mzf", "5\r\n2\r\n1\r\n-3\r\n4\r\n");
+  FakePlayers players;
+  Game game(folder, players.platform());
+  game->FileName = folder.file("DATA/G1.mzf");
+  game->menuItem("GmLD")->trigger();
+  EXPECT_TRUE(game.errors->isEmpty()) << game.errors->join('\n').toStdString();
+  EXPECT_EQ(game->BoardCols, -3);
+  EXPECT_EQ(game->BoardRows, 4);
+  EXPECT_EQ(game->ItemCount, 0);
+  EXPECT_EQ(game->Board.at(3, 1), CellItem) << "the old cells stay in the grid";
+  game->GmSVClick();
+  EXPECT_EQ(folder.readFile("DATA/G1.mzf"), "5\r\n2\r\n1\r\n-3\r\n4\r\n");
+}
+
+TEST(SavedGame, AfterALevelStartTheLoadReadsTheLevelFile) {
+  GameFolder folder;
+  folder.writeLevel(1, levelText({"######", "#@ $.#", "######"}, 30, 1, 999));
+  FakePlayers players;
+  Game game(folder, players.platform());
+  press(*game, Right);
+  game->GmLDClick();
+  EXPECT_EQ(game->ElapsedSecs, 999) << "the header value read as seconds";
+  EXPECT_EQ(game->StepCount, 30) << "the limit read as steps";
+  EXPECT_EQ(game->ManX, 1);
+}
+
+TEST(SavedGame, LoadAsksForTheFileOnlyAfterAFailedPick) {
+  // The dialog gives the saved game, or is cancelled.
+  for (const bool picks : {true, false}) {
+    GameFolder folder;
+    folder.writeLevel(1, levelText({"######", "#@ $.#", "######"}, 30));
+    folder.writeFile("bad.txt", "oops\r\n");
+    const std::string saved = levelText({"######", "# @$.#", "######"}, 8, 1, 50);
+    folder.writeFile(picks ? "mine.sav" : "DATA/G1.mzf", saved);
+    FakePlayers players;
+    Game game(folder, players.platform());
+    game.chooser->answers.push_back(folder.file("bad.txt"));
+    game->menuItem("Simei")->trigger();
+    ASSERT_EQ(game->AskFile, 1);
+    if (picks) game.chooser->answers.push_back(folder.file("mine.sav"));
+    game->menuItem("GmLD")->trigger();
+    EXPECT_EQ(game.chooser->asked, 2) << picks;
+    EXPECT_EQ(game->FileName, folder.file(picks ? "mine.sav" : "DATA/G1.mzf"));
+    EXPECT_EQ(game->ElapsedSecs, 50) << picks;
+    EXPECT_EQ(game->StepCount, 8) << picks;
+    EXPECT_EQ(game->ManX, 2) << picks;
+    EXPECT_EQ(game->AskFile, 0) << "the redraw ends the asking";
+  }
+}
+
+TEST(SavedGame, SaveThatCannotWriteReportsItAndKeepsTheGame) {
+  for (const bool folderMissing : {true, false}) {
+    GameFolder folder;
+    folder.writeLevel(1, levelText({"######", "#@ $.#", "######"}, 30));
+    FakePlayers players;
+    Game game(folder, players.platform());
+    press(*game, Right);
+    if (folderMissing) {
+      QDir(folder.file("DATA")).removeRecursively();
+    } else {
+      // A folder where the file should go cannot be replaced by a file.
+      QDir(folder.file("DATA")).mkdir(QStringLiteral("G1.mzf"));
+    }
+    const Snapshot before(*game);
+    game->menuItem("GmSV")->trigger();
+    ASSERT_EQ(game.errors->size(), 1);
+    EXPECT_TRUE(game.errors->front().contains(folder.file("DATA/G1.mzf")))
+        << game.errors->front().toStdString();
+    EXPECT_EQ(Snapshot(*game), before);
+    if (!folderMissing) {
+      EXPECT_EQ(QDir(folder.file("DATA")).entryList(QDir::Files), QStringList{"M1.mzf"})
+          << "no half-written file is left";
+    }
+    EXPECT_TRUE(game->Playing);
+  }
+}
+
+}  // namespace
+}  // namespace boxyard::test
