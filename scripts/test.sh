@@ -9,7 +9,8 @@ build="$root/build"
 options=()
 if [ "${1:-}" = "--sanitize" ]; then
   build="$root/build-asan"
-  options+=(-DBOXYARD_SANITIZE=ON -DBOXYARD_BENCH=OFF)
+  # Unoptimised with -O1 from the sanitizer flags: quicker to build, fast enough to run.
+  options+=(-DBOXYARD_SANITIZE=ON -DBOXYARD_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug)
   export ASAN_OPTIONS="halt_on_error=1:abort_on_error=1:detect_leaks=1"
   export LSAN_OPTIONS="suppressions=$root/.ci/lsan.supp:print_suppressions=0"
   export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
