@@ -51,6 +51,7 @@ class Tban : public QMainWindow {
   int32_t BoardTop = 0;
   int32_t ManX = 0;
   int32_t ManY = 0;
+  bool ManFound = false;  // the last full redraw found the man on the board
 
   int32_t MazeNo = 0;
   int32_t LevelCount = 0;

@@ -13,6 +13,7 @@ void Tban::Gamen() {
   Maxstep->setText(QString::number(StepLimit));
   EdtPT->setText(timeOfDayText(QTime::currentTime()));
   Playing = true;
+  ManFound = false;
   for (int32_t c = 0; c < BoardCols; ++c) {
     for (int32_t r = 0; r < BoardRows; ++r) {
       const int32_t x = BoardLeft + c * CellW;
@@ -33,6 +34,7 @@ void Tban::Gamen() {
           Canvas->draw(x, y, U[1]);
           ManX = c;
           ManY = r;
+          ManFound = true;
           break;
         case CellBasho:
           Canvas->draw(x, y, U[7]);

@@ -2,6 +2,7 @@
 // ends the attempt with a completion or a game over.
 #include <QLabel>
 #include <QLineEdit>
+#include <cstdint>
 
 #include "app/tban.h"
 #include "platform/surface.h"
@@ -39,7 +40,9 @@ const Move* findMove(int32_t key) {
 void Tban::FormKeyDown(int32_t key, Qt::KeyboardModifiers /*shift*/) {
   if (StepCount < 2) Gamen();
   const Move* move = findMove(key);
-  if (move == nullptr) return;
+  // A board without a man (no level file yet) has nobody to move: moving a phantom would
+  // write broken cells and, with no items, "solve" and save them as the level.
+  if (move == nullptr || !ManFound) return;
   boy = &U.at(static_cast<size_t>(move->picture));
 
   const int32_t tx = ManX + move->dx;
@@ -83,7 +86,7 @@ void Tban::FormKeyDown(int32_t key, Qt::KeyboardModifiers /*shift*/) {
   ManY = ty;
   Board.at(ManX, ManY) += ManAmount;
   Board.at(oldX, oldY) -= ManAmount;
-  ++StepCount;
+  if (StepCount < INT32_MAX) ++StepCount;
   Edtstep->setText(QString::number(StepCount));
   if (StepCount > StepLimit && !Unlimited) {
     GameOver();

@@ -1,6 +1,7 @@
 // The one-second tick: music repeat, the first redraw, the time of day and the elapsed time.
 #include <QLineEdit>
 #include <QTime>
+#include <cstdint>
 
 #include "app/tban.h"
 #include "records/clock_text.h"
@@ -15,7 +16,7 @@ void Tban::PTimTimer() {
     oto1(5);
   }
   EdtNT->setText(timeOfDayText(QTime::currentTime()));
-  ++ElapsedSecs;
+  if (ElapsedSecs < INT32_MAX) ++ElapsedSecs;  // a loaded game may start at the top
   EdtPT->setText(elapsedText(ElapsedSecs));
 }
 

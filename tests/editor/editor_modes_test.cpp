@@ -175,6 +175,18 @@ TEST_F(Sizes, LeftClickTakesTheClickedCellAsTheNewCounts) {
   EXPECT_EQ(errors(), "");
 }
 
+TEST_F(Editor, SizeToolRightClickOutsideTheBoardClearsOnlyWhatTheGridHolds) {
+  g().Board.at(10, 1) = CellWall;  // outside the 6 x 3 level, inside the grid
+  g().SizeClick();
+  clickCell(g(), 10, 1, Qt::RightButton);
+  EXPECT_EQ(g().Board.at(10, 1), CellFloor);
+  clickAtPixel(g(), 1000, 900, Qt::RightButton);  // far beyond the grid
+  EXPECT_EQ(errors(), "");
+  EXPECT_EQ(g().BoardCols, 6);
+  EXPECT_EQ(g().BoardRows, 3);
+  EXPECT_EQ(gridFill(g(), 0, 0), White) << "the grid drawn again";
+}
+
 TEST_F(Editor, ShrinkingAndGrowingAgainBringsBackTheCellsInBetween) {
   g().SizeClick();
   clickCell(g(), 2, 2);

@@ -21,7 +21,9 @@ void press(Tban& game, int32_t key, int times = 1) {
   for (int i = 0; i < times; ++i) game.run([&] { game.FormKeyDown(key, {}); });
 }
 
-QRgb colourOf(const char* file) { return fixtureColour(QString::fromLatin1(file)).rgb(); }
+QRgb colourOf(const char* file) {
+  return fixtureColour(QString::fromLatin1(file)).rgb();
+}
 QRgb cellPixel(const Tban& game, int c, int r) {
   return game.Canvas->pixel(32 + 48 * c + 24, 32 + 48 * r + 24);
 }
@@ -36,7 +38,9 @@ struct Push {
 };
 
 // Names the case in test listings instead of dumping its bytes.
-void PrintTo(const Push& value, std::ostream* out) { *out << value.name; }
+void PrintTo(const Push& value, std::ostream* out) {
+  *out << value.name;
+}
 
 class Pushes : public testing::TestWithParam<Push> {};
 
@@ -70,7 +74,9 @@ struct Bump {
 };
 
 // Names the case in test listings instead of dumping its bytes.
-void PrintTo(const Bump& value, std::ostream* out) { *out << value.name; }
+void PrintTo(const Bump& value, std::ostream* out) {
+  *out << value.name;
+}
 
 class Bumps : public testing::TestWithParam<Bump> {};
 
@@ -90,13 +96,15 @@ TEST_P(Bumps, ChangeNothingButTheMansPicture) {
   EXPECT_EQ(game->Canvas->image(), screen) << "the man is not redrawn";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Blocked, Bumps,
-    testing::Values(Bump{"Wall", "#@#   #"}, Bump{"ItemIntoWall", "#@$#  #"},
-                    Bump{"ItemIntoItem", "#@$$. #"}, Bump{"ItemIntoStoredItem", "#@$*. #"},
-                    // A code without meaning behind the item: 4 in column 3.
-                    Bump{"ItemIntoCodeWithoutMeaning", "#@$4. #"}),
-    [](const testing::TestParamInfo<Bump>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Blocked, Bumps,
+                         testing::Values(Bump{"Wall", "#@#   #"}, Bump{"ItemIntoWall", "#@$#  #"},
+                                         Bump{"ItemIntoItem", "#@$$. #"},
+                                         Bump{"ItemIntoStoredItem", "#@$*. #"},
+                                         // A code without meaning behind the item: 4 in column 3.
+                                         Bump{"ItemIntoCodeWithoutMeaning", "#@$4. #"}),
+                         [](const testing::TestParamInfo<Bump>& info) {
+                           return std::string(info.param.name);
+                         });
 
 TEST(Moves, StepOntoFloorPlaysTheStepSoundAndOntoStorageNothing) {
   GameFolder folder;
@@ -119,9 +127,9 @@ TEST(Moves, EveryMoveKeyMovesItsWay) {
     int32_t dx, dy;
     int picture;
   };
-  for (const Key key : {Key{Left, -1, 0, 1}, Key{100, -1, 0, 1}, Key{Up, 0, -1, 2},
-                        Key{104, 0, -1, 2}, Key{Right, 1, 0, 3}, Key{102, 1, 0, 3},
-                        Key{Down, 0, 1, 4}, Key{98, 0, 1, 4}}) {
+  for (const Key key :
+       {Key{Left, -1, 0, 1}, Key{100, -1, 0, 1}, Key{Up, 0, -1, 2}, Key{104, 0, -1, 2},
+        Key{Right, 1, 0, 3}, Key{102, 1, 0, 3}, Key{Down, 0, 1, 4}, Key{98, 0, 1, 4}}) {
     GameFolder folder;
     folder.writeLevel(1, levelText({"#####", "#   #", "# @ #", "#  $#", "#.  #", "#####"}));
     Game game(folder);
@@ -287,6 +295,28 @@ TEST(Moves, LevelOpenAtTheGridsEdgeIsWalledByTheGrid) {
   press(*game, Up, 5);
   EXPECT_EQ(game->ManY, Grid::Low) << "the grid reaches two rows above the level, no further";
   EXPECT_TRUE(game.errors->isEmpty()) << game.errors->join('\n').toStdString();
+}
+
+TEST(Moves, BoardWithoutAManIgnoresTheMoveKeys) {
+  GameFolder folder;  // no level file: the empty board of start-up
+  Game game(folder);
+  press(*game, Right);
+  press(*game, Down);
+  EXPECT_EQ(game->Board.at(0, 0), CellFloor);
+  EXPECT_EQ(game->StepCount, 0);
+  EXPECT_TRUE(game->Playing) << "nothing was solved";
+  EXPECT_FALSE(folder.exists("DATA/M1.mzf")) << "and nothing was saved";
+}
+
+TEST(Moves, StepCountStopsAtTheTop) {
+  GameFolder folder;
+  folder.writeLevel(1, levelText({"######", "#@  $.#", "######"}));
+  Game game(folder);
+  press(*game, Right, 2);
+  game->Unlimited = true;
+  game->StepCount = INT32_MAX;
+  press(*game, Left);
+  EXPECT_EQ(game->StepCount, INT32_MAX);
 }
 
 TEST(Moves, KeysReachTheWindowWhateverHasFocusAndStillReachTheControl) {

@@ -42,6 +42,16 @@ TEST(Clock, EachTickCountsASecondAndShowsTheTime) {
   EXPECT_EQ(game->EdtPT->text(), "00:00:01") << "a level start counts from zero";
 }
 
+TEST(Clock, ElapsedTimeStopsAtTheTopInsteadOfOverflowing) {
+  GameFolder folder;
+  FakePlayers players;
+  Game game(folder, players.platform());
+  game->ElapsedSecs = INT32_MAX;  // as a saved game may hold
+  game->PTimTimer();
+  EXPECT_EQ(game->ElapsedSecs, INT32_MAX);
+  EXPECT_EQ(game->EdtPT->text(), "596523:14:07");
+}
+
 TEST(Clock, TickWithoutAnyTuneOpenLeavesTheMusicAlone) {
   GameFolder folder;
   FakePlayers players;
