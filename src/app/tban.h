@@ -4,12 +4,14 @@
 // level choice and saved games, editor/ the level editor, skins/ pictures, sound/ sound.
 #pragma once
 
+#include <QColor>
 #include <QImage>
 #include <QMainWindow>
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "game/board.h"
 #include "platform/platform.h"
@@ -235,6 +237,7 @@ class Tban : public QMainWindow {
   void buildMenus();
   void connectControls();
   void paintSurfaceLabels();
+  void drawEditGrid(const Grid& grid, std::optional<QColor> (*colourOf)(int32_t));
   void chooseSkin(int32_t skin);
   void playTune(int32_t tune);
   void openSound(MediaPlayer& player, int32_t n);

@@ -1,7 +1,6 @@
 // The character tool: its grid drawing and the commands that switch the editor's modes.
 #include "app/tban.h"
 #include "editor/edit_grid.h"
-#include "platform/surface.h"
 
 namespace boxyard {
 
@@ -34,16 +33,7 @@ void Tban::N1Click() {
 
 void Tban::Cwaku() {
   if (GridKind != 2) return;
-  Canvas->setPenColor(GridPen);
-  Canvas->setFillColor(GridStart);
-  for (int32_t c = 0; c < BoardCols; ++c) {
-    for (int32_t r = 0; r < BoardRows; ++r) {
-      if (const auto colour = charCellColour(CharGrid.at(c, r))) Canvas->setFillColor(*colour);
-      const int32_t x = BoardLeft + EditCell * c;
-      const int32_t y = BoardTop + EditCell * r;
-      Canvas->rectangle(x, y, x + EditCell, y + EditCell);
-    }
-  }
+  drawEditGrid(CharGrid, charCellColour);
   GridKind = 0;
 }
 

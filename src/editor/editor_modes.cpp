@@ -80,11 +80,17 @@ void Tban::Waku() {
   PanelEdit->show();
   PanelEdit->setText(QStringLiteral("編集番号　%1").arg(MazeNo));
   if (GridKind != 1) return;
+  drawEditGrid(Board, levelCellColour);
+}
+
+// Both edit grids: 16-pixel squares outlined grey, a value without a colour of its own taking
+// the colour of the square before it.
+void Tban::drawEditGrid(const Grid& grid, std::optional<QColor> (*colourOf)(int32_t)) {
   Canvas->setPenColor(GridPen);
   Canvas->setFillColor(GridStart);
   for (int32_t c = 0; c < BoardCols; ++c) {
     for (int32_t r = 0; r < BoardRows; ++r) {
-      if (const auto colour = levelCellColour(Board.at(c, r))) Canvas->setFillColor(*colour);
+      if (const auto colour = colourOf(grid.at(c, r))) Canvas->setFillColor(*colour);
       const int32_t x = BoardLeft + EditCell * c;
       const int32_t y = BoardTop + EditCell * r;
       Canvas->rectangle(x, y, x + EditCell, y + EditCell);

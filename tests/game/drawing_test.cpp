@@ -7,6 +7,7 @@
 
 #include "platform/surface.h"
 #include "support/game_folder.h"
+#include "support/play.h"
 
 namespace boxyard::test {
 namespace {
@@ -19,26 +20,27 @@ void paintMarker(Tban& game) {
   game.Canvas->draw(0, 0, fill);
 }
 
-QRgb cellPixel(const Tban& game, int c, int r) {
-  return game.Canvas->pixel(32 + 48 * c + 24, 32 + 48 * r + 24);
-}
-
-QRgb colourOf(const char* file) { return fixtureColour(QString::fromLatin1(file)).rgb(); }
-
 TEST(Gamen, DrawsEachCodeWithItsPictureAndNothingForCodesWithoutMeaning) {
   GameFolder folder;
   // One column per code, one row: 0 1 2 3 6 8 9 and the meaningless 4 5 7 12 -1.
-  folder.writeLevel(1, "999\r\n50\r\n1\r\n12\r\n1\r\n0\r\n1\r\n2\r\n3\r\n6\r\n8\r\n9\r\n4\r\n5\r\n7"
-                       "\r\n12\r\n-1\r\n");
+  folder.writeLevel(1,
+                    "999\r\n50\r\n1\r\n12\r\n1\r\n0\r\n1\r\n2\r\n3\r\n6\r\n8\r\n9\r\n4\r\n5\r\n7"
+                    "\r\n12\r\n-1\r\n");
   Game game(folder);
   paintMarker(*game);
   game->Gamen();
-  const std::vector<QRgb> expected = {colourOf("back.bmp"),     colourOf("mominoki.bmp"),
-                                      colourOf("yuki.bmp"),     colourOf("ErzaL.bmp"),
-                                      colourOf("PL.bmp"),       colourOf("yuki.bmp"),
-                                      colourOf("ErzaL.bmp"),    Marker,
-                                      Marker,                   Marker,
-                                      Marker,                   Marker};
+  const std::vector<QRgb> expected = {colourOf("back.bmp"),
+                                      colourOf("mominoki.bmp"),
+                                      colourOf("yuki.bmp"),
+                                      colourOf("ErzaL.bmp"),
+                                      colourOf("PL.bmp"),
+                                      colourOf("yuki.bmp"),
+                                      colourOf("ErzaL.bmp"),
+                                      Marker,
+                                      Marker,
+                                      Marker,
+                                      Marker,
+                                      Marker};
   for (int c = 0; c < 12; ++c) EXPECT_EQ(cellPixel(*game, c, 0), expected[c]) << "column " << c;
   EXPECT_EQ(game->ManX, 6) << "the last man in column order";
   EXPECT_EQ(game->ManY, 0);

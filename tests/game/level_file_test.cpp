@@ -109,7 +109,9 @@ struct BadFile {
 };
 
 // Names the case in test listings instead of dumping its bytes.
-void PrintTo(const BadFile& value, std::ostream* out) { *out << value.name; }
+void PrintTo(const BadFile& value, std::ostream* out) {
+  *out << value.name;
+}
 
 class LevelFileRefuses : public testing::TestWithParam<BadFile> {};
 

@@ -46,7 +46,9 @@ struct BadText {
 };
 
 // Names the case in test listings instead of dumping its bytes.
-void PrintTo(const BadText& value, std::ostream* out) { *out << value.name; }
+void PrintTo(const BadText& value, std::ostream* out) {
+  *out << value.name;
+}
 
 class MazeTextRefuses : public testing::TestWithParam<BadText> {};
 

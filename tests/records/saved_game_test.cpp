@@ -9,24 +9,10 @@
 #include "platform/surface.h"
 #include "support/fake_player.h"
 #include "support/game_folder.h"
+#include "support/play.h"
 
 namespace boxyard::test {
 namespace {
-
-constexpr int32_t Left = 37;
-constexpr int32_t Right = 39;
-constexpr int32_t Down = 40;
-
-void press(Tban& game, int32_t key, int times = 1) {
-  for (int i = 0; i < times; ++i) game.run([&] { game.FormKeyDown(key, {}); });
-}
-
-QRgb colourOf(const char* file) {
-  return fixtureColour(QString::fromLatin1(file)).rgb();
-}
-QRgb cellPixel(const Tban& game, int c, int r) {
-  return game.Canvas->pixel(32 + 48 * c + 24, 32 + 48 * r + 24);
-}
 
 // Everything a saved game holds or a load may change.
 struct Snapshot {

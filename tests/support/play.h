@@ -1,0 +1,33 @@
+// Playing from a test: pressing keys through the window's handler and reading the board's
+// pixels.
+#pragma once
+
+#include <QString>
+
+#include "app/tban.h"
+#include "platform/surface.h"
+#include "support/game_folder.h"
+
+namespace boxyard::test {
+
+inline constexpr int32_t Left = 37;
+inline constexpr int32_t Up = 38;
+inline constexpr int32_t Right = 39;
+inline constexpr int32_t Down = 40;
+
+// Presses a key `times` times, each through the event boundary as a real key press is.
+inline void press(Tban& game, int32_t key, int times = 1) {
+  for (int i = 0; i < times; ++i) game.run([&] { game.FormKeyDown(key, {}); });
+}
+
+// The colour of the fixture picture of that file name.
+inline QRgb colourOf(const char* file) {
+  return fixtureColour(QString::fromLatin1(file)).rgb();
+}
+
+// The pixel in the middle of board cell (c, r).
+inline QRgb cellPixel(const Tban& game, int c, int r) {
+  return game.Canvas->pixel(32 + 48 * c + 24, 32 + 48 * r + 24);
+}
+
+}  // namespace boxyard::test
