@@ -28,6 +28,8 @@ struct Control {
   bool tabStop;
 };
 
+// One row per control reads best unwrapped.
+// clang-format off
 const Control Controls[] = {
     {"Label10", Kind::Label, "Canvas", {1064, 136, 39, 12}, "Label10", 12, false, false, false},
     {"Label11", Kind::Label, "Canvas", {3, 176, 239, 12}, "入力した番号の迷路と現在の迷路を交換します", 12, false, false, false},
@@ -67,6 +69,7 @@ const Control Controls[] = {
     {"Label6", Kind::Label, "GroupBox4", {52, 76, 64, 15}, "経過時間", 15, true, false, false},
     {"EdtPT", Kind::Edit, "GroupBox4", {32, 96, 105, 28}, nullptr, 19, true, true, false},
 };
+// clang-format on
 
 QString textOf(const QWidget* widget) {
   if (const auto* label = qobject_cast<const QLabel*>(widget)) return label->text();
@@ -132,8 +135,8 @@ TEST(Layout, MenusHoldEveryItemInOrder) {
       "画面: 初期状態 キャラクタ サウンド スイッチ",
       "キャラクタ: ネコ お母さん ボーイ ana Eruza Santa Totoro",
       "サウンド: ぽぷみちゃんのテーマ ノラネコのご飯 香水瓶のテーマ ぽにょの約束 カブトムシの散歩 "
-      "雨の日のカタツムリ クモの踊り ダンゴムシのバンド イモムシの赤ちゃん ぽんぽん アリエッティの家 "
-      "やかんの船 黄色いネズミ ガラスのおうち ポプミちゃん",
+      "雨の日のカタツムリ クモの踊り ダンゴムシのバンド イモムシの赤ちゃん ぽんぽん "
+      "アリエッティの家 やかんの船 黄色いネズミ ガラスのおうち ポプミちゃん",
       "ゲーム編集: 迷路設計 荷物配置 人の配置 サイズ変更 新規パターン 格納置場 名前を指定して保存 "
       "終了（自動保存） キャンセル 交換",
       "キャラクタツール: キャラクタ作成 名前を付けて保存 上書き保存 キャンセル サイズ変更"};

@@ -21,7 +21,9 @@ struct Sequence {
 };
 
 // Names the case in test listings instead of dumping its bytes.
-void PrintTo(const Sequence& value, std::ostream* out) { *out << value.name; }
+void PrintTo(const Sequence& value, std::ostream* out) {
+  *out << value.name;
+}
 
 const UDBtn Up = UDBtn::Next;
 const UDBtn Down = UDBtn::Prev;

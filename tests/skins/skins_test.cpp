@@ -10,7 +10,9 @@
 namespace boxyard::test {
 namespace {
 
-QColor colour(const QImage& picture) { return picture.pixelColor(0, 0); }
+QColor colour(const QImage& picture) {
+  return picture.pixelColor(0, 0);
+}
 
 TEST(Skins, StartUpLoadsSkinFive) {
   GameFolder folder;
