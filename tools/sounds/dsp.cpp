@@ -224,11 +224,14 @@ void fadeEdges(Signal& s, double fade_in, double fade_out) {
   const auto out = std::min(n, static_cast<size_t>(sampleCount(fade_out)));
   // Raised cosine, reaching exactly zero at the first and the last sample.
   for (size_t i = 0; i < in; ++i) {
-    s[i] = static_cast<float>(s[i] * 0.5 * (1.0 - std::cos(std::numbers::pi * i / in)));
+    s[i] = static_cast<float>(
+        s[i] * 0.5 *
+        (1.0 - std::cos(std::numbers::pi * static_cast<double>(i) / static_cast<double>(in))));
   }
   for (size_t i = 0; i < out; ++i) {
-    s[n - 1 - i] =
-        static_cast<float>(s[n - 1 - i] * 0.5 * (1.0 - std::cos(std::numbers::pi * i / out)));
+    s[n - 1 - i] = static_cast<float>(
+        s[n - 1 - i] * 0.5 *
+        (1.0 - std::cos(std::numbers::pi * static_cast<double>(i) / static_cast<double>(out))));
   }
 }
 

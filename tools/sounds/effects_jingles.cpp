@@ -124,7 +124,7 @@ Signal makeLoslevel() {
     return t < 1.02 ? noteHz(48)
                     : noteHz(48) * std::pow(0.89, std::clamp((t - 1.27) / 0.6, 0.0, 1.0));
   });
-  shape(low, [kLength](double t) {
+  shape(low, [](double t) {
     return 0.5 * std::clamp(t / 0.3, 0.0, 1.0) * std::clamp((kLength - t) / 0.8, 0.0, 1.0);
   });
   mixInto(s, low, 0.0, 0.35);

@@ -87,6 +87,7 @@ void biteCorners(Random& random, Level& level, const RoomShape& shape) {
     int w = random.between(1, std::max(1, shape.width / 3));
     int h = random.between(1, std::max(1, shape.height / 3));
     std::vector<std::pair<int, int>> cells;
+    cells.reserve(static_cast<size_t>(w * h));
     for (int dy = 0; dy < h; ++dy) {
       for (int dx = 0; dx < w; ++dx) {
         int x = corner % 2 == 0 ? 1 + dx : shape.width - dx;
@@ -117,6 +118,7 @@ Level makeRoom(Random& random, const RoomShape& shape) {
     int x0 = random.between(1, shape.width);
     int y0 = random.between(1, shape.height);
     std::vector<std::pair<int, int>> cells;
+    cells.reserve(static_cast<size_t>(piece.count));
     for (int i = 0; i < piece.count; ++i) {
       cells.emplace_back(x0 + piece.cells[i][0], y0 + piece.cells[i][1]);
     }
@@ -134,7 +136,7 @@ Level tidyRoom(const Level& level) {
     if (hasMan(level.cells[i])) todo.push_back(static_cast<int>(i));
   }
   if (todo.empty()) {
-    for (size_t i = 0; i < level.cells.size(); ++i) inside[i] = !isWall(level.cells[i]);
+    for (size_t i = 0; i < level.cells.size(); ++i) inside[i] = isWall(level.cells[i]) ? 0 : 1;
   }
   for (int c : todo) inside[static_cast<size_t>(c)] = 1;
   while (!todo.empty()) {
