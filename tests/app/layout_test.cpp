@@ -130,21 +130,24 @@ TEST(Layout, EveryControlStandsWhereItShould) {
 TEST(Layout, MenusHoldEveryItemInOrder) {
   GameFolder folder;
   Game game(folder);
-  const QStringList expected = {
-      "ファイル関連: ゲームの保存 ゲームの展開 ゲーム指名 終了",
-      "画面: 初期状態 キャラクタ サウンド スイッチ",
-      "キャラクタ: ネコ お母さん ボーイ ana Eruza Santa Totoro",
-      "サウンド: ぽぷみちゃんのテーマ ノラネコのご飯 香水瓶のテーマ ぽにょの約束 カブトムシの散歩 "
-      "雨の日のカタツムリ クモの踊り ダンゴムシのバンド イモムシの赤ちゃん ぽんぽん "
-      "アリエッティの家 やかんの船 黄色いネズミ ガラスのおうち ポプミちゃん",
-      "ゲーム編集: 迷路設計 荷物配置 人の配置 サイズ変更 新規パターン 格納置場 名前を指定して保存 "
-      "終了（自動保存） キャンセル 交換",
-      "キャラクタツール: キャラクタ作成 名前を付けて保存 上書き保存 キャンセル サイズ変更"};
-  QStringList actual;
+  // Each menu's caption, then its items.
+  const QList<QStringList> expected = {
+      {"ファイル関連", "ゲームの保存", "ゲームの展開", "ゲーム指名", "終了"},
+      {"画面", "初期状態", "キャラクタ", "サウンド", "スイッチ"},
+      {"キャラクタ", "ネコ", "お母さん", "ボーイ", "ana", "Eruza", "Santa", "Totoro"},
+      {"サウンド", "ぽぷみちゃんのテーマ", "ノラネコのご飯", "香水瓶のテーマ", "ぽにょの約束",
+       "カブトムシの散歩", "雨の日のカタツムリ", "クモの踊り", "ダンゴムシのバンド",
+       "イモムシの赤ちゃん", "ぽんぽん", "アリエッティの家", "やかんの船", "黄色いネズミ",
+       "ガラスのおうち", "ポプミちゃん"},
+      {"ゲーム編集", "迷路設計", "荷物配置", "人の配置", "サイズ変更", "新規パターン", "格納置場",
+       "名前を指定して保存", "終了（自動保存）", "キャンセル", "交換"},
+      {"キャラクタツール", "キャラクタ作成", "名前を付けて保存", "上書き保存", "キャンセル",
+       "サイズ変更"}};
+  QList<QStringList> actual;
   for (QAction* menu : game->menuBar()->actions()) {
-    QStringList items;
-    for (QAction* item : menu->menu()->actions()) items << item->text();
-    actual << menu->text() + ": " + items.join(' ');
+    QStringList captions{menu->text()};
+    for (QAction* item : menu->menu()->actions()) captions << item->text();
+    actual << captions;
   }
   EXPECT_EQ(actual, expected);
 }

@@ -18,11 +18,14 @@ using Mode = MediaPlayer::Mode;
 class Players : public testing::Test {
  protected:
   QString wave(double seconds) {
-    const QString path = dir_.filePath(QStringLiteral("w%1.wav").arg(seconds));
+    QString path = dir_.filePath(QStringLiteral("w%1.wav").arg(seconds));
     QFile file(path);
-    file.open(QIODevice::WriteOnly);
     const std::string bytes = waveBytes(seconds);
-    file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(bytes.data(), static_cast<qint64>(bytes.size())) !=
+            static_cast<qint64>(bytes.size())) {
+      ADD_FAILURE() << "cannot write the fixture " << path.toStdString();
+    }
     return path;
   }
   static void waitMs(int ms) { QThread::msleep(static_cast<unsigned long>(ms)); }

@@ -86,7 +86,7 @@ TEST(Finish, RemovesDcFadesTheEdgesAndSetsThePeak) {
   EXPECT_NEAR(s.back(), 0.0f, 1e-6);
   double mean = 0.0;
   for (size_t i = s.size() / 2; i < s.size(); ++i) mean += s[i];
-  EXPECT_NEAR(mean / static_cast<double>(s.size() / 2), 0.0, 0.02);
+  EXPECT_NEAR(mean / (static_cast<double>(s.size()) / 2.0), 0.0, 0.02);
 }
 
 TEST(Finish, LeavesSilenceSilent) {

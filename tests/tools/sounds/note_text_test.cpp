@@ -92,7 +92,7 @@ TEST(NoteText, RepeatsPlayAgainAndNest) {
     EXPECT_EQ(keysOf(p), c.keys) << c.body;
     EXPECT_EQ(song.length, c.bars * 1920) << c.body;
     std::vector<int64_t> bars;
-    for (int i = 0; i < static_cast<int>(c.keys.size()); ++i) bars.push_back(i * 1920);
+    for (int64_t i = 0; i < static_cast<int64_t>(c.keys.size()); ++i) bars.push_back(i * 1920);
     EXPECT_EQ(startsOf(p), bars) << c.body;
   }
 }
