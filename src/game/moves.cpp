@@ -2,6 +2,7 @@
 // ends the attempt with a completion or a game over.
 #include <QLabel>
 #include <QLineEdit>
+#include <array>
 #include <cstdint>
 
 #include "app/tban.h"
