@@ -7,6 +7,7 @@
 #include "levels/level_rules.h"
 #include "levels/lurd_check.h"
 #include "levels/maze_convert.h"
+#include "levels/outside.h"
 #include "levels/xsb.h"
 
 namespace boxyard::levels {
@@ -85,8 +86,8 @@ Conversion packLevels(std::string_view xsb, std::string_view solutionsText, int 
         throw LevelError(level.name, level.firstLine, "the stored solution fails: " + check.fault);
       }
       out.files.push_back(
-          {levelFileName(entry.index),
-           formatMazeText(toMazeText(level, entry.index, stepLimitFor(check.moves)))});
+          {levelFileName(entry.index), formatMazeText(toMazeText(wallInOutside(level), entry.index,
+                                                                 stepLimitFor(check.moves)))});
     } catch (const LevelError& e) {
       out.errors.push_back(e.what());
     }

@@ -31,6 +31,19 @@ TEST(PackLevels, WritesLevelFilesWithStepLimitsFromTheSolutions) {
   EXPECT_EQ(second.number, 2);
 }
 
+TEST(PackLevels, OutsideTheWallsIsWallNotFloor) {
+  Conversion out = packLevels("Title: 1\n  ###\n###  #\n#@$. #\n######\n", "1 R\n", 1);
+  ASSERT_TRUE(out.errors.empty()) << out.errors[0];
+  MazeText level = parseMazeText(out.files.at(0).text);
+  ASSERT_EQ(level.cols, 6);
+  ASSERT_EQ(level.rows, 4);
+  EXPECT_EQ(level.cell(0, 0), 1);  // the open corner
+  EXPECT_EQ(level.cell(1, 0), 1);
+  EXPECT_EQ(level.cell(5, 0), 1);  // the short first row's missing end
+  EXPECT_EQ(level.cell(3, 1), 0);  // floor inside stays floor
+  EXPECT_EQ(level.cell(4, 2), 0);
+}
+
 TEST(PackLevels, WritesNothingWhenAnyLevelIsWrong) {
   struct Case {
     const char* what;
