@@ -3,35 +3,22 @@
 #include <vector>
 
 #include "game/format/maze_text.h"
+#include "levels/outside.h"
 
 namespace boxyard::levels {
 namespace {
 
-struct Cell {
-  int x = 0;
-  int y = 0;
-};
-
-// Walks from the man over everything that is not a wall; a step off the board or onto its edge
-// means the man could leave the level.
-void checkClosed(const Level& level, Cell man) {
-  std::vector<char> seen(level.cells.size(), 0);
-  std::vector<Cell> todo{man};
-  seen[static_cast<size_t>(man.y * level.width + man.x)] = 1;
-  while (!todo.empty()) {
-    Cell c = todo.back();
-    todo.pop_back();
-    if (c.x == 0 || c.y == 0 || c.x == level.width - 1 || c.y == level.height - 1) {
-      throw LevelError(level.name, level.lineOf(c.x, c.y),
-                       "not closed by walls: the man can walk off the board at column " +
-                           std::to_string(c.x + 1) + ", row " + std::to_string(c.y + 1));
-    }
-    for (Cell n :
-         {Cell{c.x - 1, c.y}, Cell{c.x + 1, c.y}, Cell{c.x, c.y - 1}, Cell{c.x, c.y + 1}}) {
-      size_t i = static_cast<size_t>(n.y * level.width + n.x);
-      if (!seen[i] && !isWall(level.at(n.x, n.y))) {
-        seen[i] = 1;
-        todo.push_back(n);
+// A level is closed when nothing the man can reach lies on the board's edge: from there he
+// could step off it.
+void checkClosed(const Level& level) {
+  const std::vector<char> reached = reachableFromMan(level);
+  for (int y = 0; y < level.height; ++y) {
+    for (int x = 0; x < level.width; ++x) {
+      const bool edge = x == 0 || y == 0 || x == level.width - 1 || y == level.height - 1;
+      if (edge && reached[static_cast<size_t>(y * level.width + x)]) {
+        throw LevelError(level.name, level.lineOf(x, y),
+                         "not closed by walls: the man can walk off the board at column " +
+                             std::to_string(x + 1) + ", row " + std::to_string(y + 1));
       }
     }
   }
@@ -49,13 +36,11 @@ void checkLevelRules(const Level& level) {
   int men = 0;
   int items = 0;
   int goals = 0;
-  Cell man;
   for (int y = 0; y < level.height; ++y) {
     for (int x = 0; x < level.width; ++x) {
       char c = level.at(x, y);
-      if (hasMan(c)) {
-        if (++men == 2) throw LevelError(level.name, level.lineOf(x, y), "a second man");
-        man = {x, y};
+      if (hasMan(c) && ++men == 2) {
+        throw LevelError(level.name, level.lineOf(x, y), "a second man");
       }
       items += hasItem(c) ? 1 : 0;
       goals += isGoal(c) ? 1 : 0;
@@ -68,7 +53,7 @@ void checkLevelRules(const Level& level) {
         level.name, level.firstLine,
         std::to_string(items) + " items but " + std::to_string(goals) + " storage places");
   }
-  checkClosed(level, man);
+  checkClosed(level);
 }
 
 void checkShippedLevelRules(const Level& level) {

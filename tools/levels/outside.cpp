@@ -1,21 +1,20 @@
 #include "levels/outside.h"
 
 #include <utility>
-#include <vector>
 
 namespace boxyard::levels {
 
-Level wallInOutside(Level level) {
+std::vector<char> reachableFromMan(const Level& level) {
   std::vector<char> reached(level.cells.size(), 0);
+  const auto index = [&level](int x, int y) {
+    return static_cast<size_t>(y) * static_cast<size_t>(level.width) + static_cast<size_t>(x);
+  };
   std::vector<std::pair<int, int>> todo;
   for (int y = 0; y < level.height; ++y) {
     for (int x = 0; x < level.width; ++x) {
       if (hasMan(level.at(x, y))) todo.emplace_back(x, y);
     }
   }
-  const auto index = [&level](int x, int y) {
-    return static_cast<size_t>(y) * static_cast<size_t>(level.width) + static_cast<size_t>(x);
-  };
   for (const auto& [x, y] : todo) reached[index(x, y)] = 1;
   while (!todo.empty()) {
     const auto [x, y] = todo.back();
@@ -28,10 +27,13 @@ Level wallInOutside(Level level) {
       todo.emplace_back(nx, ny);
     }
   }
-  for (int y = 0; y < level.height; ++y) {
-    for (int x = 0; x < level.width; ++x) {
-      if (!reached[index(x, y)] && level.at(x, y) == kFloor) level.at(x, y) = kWall;
-    }
+  return reached;
+}
+
+Level wallInOutside(Level level) {
+  const std::vector<char> reached = reachableFromMan(level);
+  for (size_t i = 0; i < level.cells.size(); ++i) {
+    if (!reached[i] && level.cells[i] == kFloor) level.cells[i] = kWall;
   }
   return level;
 }
