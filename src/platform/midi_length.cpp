@@ -1,6 +1,7 @@
 #include "platform/midi_length.h"
 
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <vector>
 
@@ -103,7 +104,10 @@ int64_t midiLengthMs(const QByteArray& bytes) {
     tempo = value;
   }
   micros += static_cast<double>(lastTick - from) * tempo / division;
-  return static_cast<int64_t>(micros / 1000.0);
+  // A crafted file can claim more time than int64_t holds; converting that would be undefined.
+  const double ms = micros / 1000.0;
+  if (ms >= 0x1p63) return std::numeric_limits<int64_t>::max();  // 2^63: past int64_t
+  return static_cast<int64_t>(ms);
 }
 
 }  // namespace boxyard
