@@ -1,18 +1,29 @@
 #include "levels/convert.h"
 
+#include <cstdint>
+#include <limits>
+#include <stdexcept>
+
 #include "levels/level_rules.h"
 #include "levels/maze_convert.h"
 #include "levels/xsb.h"
 
 namespace boxyard::levels {
 
-Conversion xsbToLevelFiles(std::string_view xsb, int first, int stepLimit) {
+Conversion xsbToLevelFiles(std::string_view xsb, int32_t first, int32_t stepLimit) {
   Conversion out;
-  for (XsbEntry& entry : readXsbCollection(xsb)) {
+  std::vector<XsbEntry> entries = readXsbCollection(xsb);
+  const int64_t last = int64_t{first} + static_cast<int64_t>(entries.size()) - 1;
+  if (last > std::numeric_limits<int32_t>::max()) {
+    throw std::out_of_range(std::to_string(entries.size()) + " levels numbered from " +
+                            std::to_string(first) + " would run past the largest level number, " +
+                            std::to_string(std::numeric_limits<int32_t>::max()));
+  }
+  for (XsbEntry& entry : entries) {
     try {
       if (entry.error) throw *entry.error;
       checkLevelRules(entry.level);
-      int number = first + entry.index - 1;
+      const int32_t number = first + entry.index - 1;
       out.files.push_back(
           {levelFileName(number), formatMazeText(toMazeText(entry.level, number, stepLimit))});
     } catch (const LevelError& e) {

@@ -2,13 +2,15 @@
 // boxyard-convert --to-xsb M1.mzf M2.mzf ... [--out FILE]
 // A refused level is named with its line on stderr and not written; the others still are.
 // Exit codes: 0 all converted, 1 some level refused, 2 bad usage or unreadable input.
+#include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "levels/command_line.h"
 #include "levels/convert.h"
 #include "levels/file_io.h"
 
@@ -16,19 +18,13 @@ namespace {
 
 using namespace boxyard::levels;
 
-constexpr int kBadInput = 2;
-
-[[noreturn]] void usage(const std::string& why) {
-  std::fprintf(stderr,
-               "boxyard-convert: %s\n"
-               "usage: boxyard-convert --to-mzf COLLECTION.xsb [--first N] [--limit L] --out DIR\n"
-               "       boxyard-convert --to-xsb M1.mzf M2.mzf ... [--out FILE]\n",
-               why.c_str());
-  std::exit(kBadInput);
-}
+constexpr const char* kUsage =
+    "usage: boxyard-convert --to-mzf COLLECTION.xsb [--first N] [--limit L] --out DIR\n"
+    "       boxyard-convert --to-xsb M1.mzf M2.mzf ... [--out FILE]\n";
 
 struct Options {
-  std::string mode;
+  bool toMzf = false;
+  bool toXsb = false;
   std::vector<std::string> inputs;
   std::string out;
   int first = 1;
@@ -37,66 +33,56 @@ struct Options {
 
 Options parse(int argc, char** argv) {
   Options o;
-  for (int i = 1; i < argc; ++i) {
-    std::string arg = argv[i];
-    auto value = [&]() -> std::string {
-      if (i + 1 >= argc) usage(arg + " needs a value");
-      return argv[++i];
-    };
-    try {
-      if (arg == "--to-mzf" || arg == "--to-xsb") {
-        if (!o.mode.empty()) usage("one of --to-mzf and --to-xsb");
-        o.mode = arg;
-      } else if (arg == "--first") {
-        o.first = std::stoi(value());
-      } else if (arg == "--limit") {
-        o.limit = std::stoi(value());
-      } else if (arg == "--out") {
-        o.out = value();
-      } else if (!arg.empty() && arg[0] == '-') {
-        usage("unknown option " + arg);
-      } else {
-        o.inputs.push_back(arg);
-      }
-    } catch (const std::logic_error&) {
-      usage(arg + " needs a number");
-    }
-  }
-  if (o.mode.empty()) usage("say --to-mzf or --to-xsb");
-  if (o.inputs.empty()) usage("no input");
-  if (o.mode == "--to-mzf" && (o.inputs.size() != 1 || o.out.empty())) {
-    usage("--to-mzf takes one collection and --out DIR");
+  constexpr int64_t kMaxNumber = std::numeric_limits<int32_t>::max();
+  CommandLine line;
+  line.flag("--to-mzf", o.toMzf);
+  line.flag("--to-xsb", o.toXsb);
+  line.number("--first", o.first, 1, kMaxNumber);
+  line.number("--limit", o.limit, 1, kMaxNumber);
+  line.text("--out", o.out);
+  line.operands(o.inputs);
+  line.parse(argc, argv);
+  if (o.toMzf == o.toXsb) throw UsageError("say one of --to-mzf and --to-xsb");
+  if (o.inputs.empty()) throw UsageError("no input");
+  if (o.toMzf && (o.inputs.size() != 1 || o.out.empty())) {
+    throw UsageError("--to-mzf takes one collection and --out DIR");
   }
   return o;
 }
 
 Conversion convert(const Options& o) {
-  if (o.mode == "--to-mzf") return xsbToLevelFiles(readTextFile(o.inputs[0]), o.first, o.limit);
+  if (o.toMzf) {
+    const std::string xsb = readTextFile(o.inputs[0]);
+    try {
+      return xsbToLevelFiles(xsb, o.first, o.limit);
+    } catch (const std::out_of_range& e) {
+      throw UsageError("--first " + std::to_string(o.first) + ": " + e.what());
+    }
+  }
   std::vector<TextFile> files;
   for (const std::string& path : o.inputs) files.push_back({path, readTextFile(path)});
   return levelFilesToXsb(files);
 }
 
+int run(int argc, char** argv) {
+  const Options o = parse(argc, argv);
+  Conversion result = convert(o);
+  for (const std::string& e : result.errors) std::fprintf(stderr, "refused: %s\n", e.c_str());
+  for (const TextFile& f : result.files) {
+    if (o.toMzf) {
+      std::filesystem::create_directories(o.out);
+      writeTextFile((std::filesystem::path(o.out) / f.name).string(), f.text);
+    } else if (!o.out.empty()) {
+      writeTextFile(o.out, f.text);
+    } else {
+      std::fputs(f.text.c_str(), stdout);
+    }
+  }
+  return result.errors.empty() ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  Options o = parse(argc, argv);
-  try {
-    Conversion result = convert(o);
-    for (const std::string& e : result.errors) std::fprintf(stderr, "refused: %s\n", e.c_str());
-    for (const TextFile& f : result.files) {
-      if (o.mode == "--to-mzf") {
-        std::filesystem::create_directories(o.out);
-        writeTextFile((std::filesystem::path(o.out) / f.name).string(), f.text);
-      } else if (!o.out.empty()) {
-        writeTextFile(o.out, f.text);
-      } else {
-        std::fputs(f.text.c_str(), stdout);
-      }
-    }
-    return result.errors.empty() ? 0 : 1;
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "boxyard-convert: %s\n", e.what());
-    return kBadInput;
-  }
+  return runTool("boxyard-convert", kUsage, [&] { return run(argc, argv); });
 }

@@ -8,6 +8,7 @@
 #include "levels/lurd_check.h"
 #include "levels/maze_convert.h"
 #include "levels/outside.h"
+#include "levels/text_input.h"
 #include "levels/xsb.h"
 
 namespace boxyard::levels {
@@ -17,6 +18,7 @@ int stepLimitFor(int solutionMoves) {
 }
 
 std::vector<StoredSolution> readSolutions(std::string_view text) {
+  text = withoutByteOrderMark(text);
   std::vector<StoredSolution> out;
   std::map<int, int> seen;
   int lineNo = 0;

@@ -1,51 +1,58 @@
 // boxyard-pack-levels --levels LEVELS.xsb --solutions SOLUTIONS.txt --count N --out DIR
 // The build step for the shipped levels: checks every level and its stored solution, then writes
 // M1.mzf .. M<N>.mzf. Writes nothing and fails when any level or solution is wrong.
+// Exit codes: 0 written, 1 a level or solution is wrong, 2 bad usage or unreadable input.
+#include <cstdint>
 #include <cstdio>
-#include <cstdlib>
-#include <exception>
 #include <filesystem>
+#include <limits>
 #include <string>
+#include <utility>
 
+#include "levels/command_line.h"
 #include "levels/file_io.h"
 #include "levels/level_pack.h"
 
-int main(int argc, char** argv) {
-  using namespace boxyard::levels;
+namespace {
+
+using namespace boxyard::levels;
+
+constexpr const char* kUsage =
+    "usage: boxyard-pack-levels --levels LEVELS.xsb --solutions SOLUTIONS.txt --count N "
+    "--out DIR\n";
+
+int run(int argc, char** argv) {
   std::string levels;
   std::string solutions;
   std::string out;
   int count = 0;
-  for (int i = 1; i + 1 < argc; i += 2) {
-    std::string arg = argv[i];
-    if (arg == "--levels") {
-      levels = argv[i + 1];
-    } else if (arg == "--solutions") {
-      solutions = argv[i + 1];
-    } else if (arg == "--out") {
-      out = argv[i + 1];
-    } else if (arg == "--count") {
-      count = std::atoi(argv[i + 1]);
-    }
+  CommandLine line;
+  line.text("--levels", levels);
+  line.text("--solutions", solutions);
+  line.text("--out", out);
+  line.number("--count", count, 1, std::numeric_limits<int32_t>::max());
+  line.parse(argc, argv);
+  for (const auto& [value, name] :
+       {std::pair{&levels, "--levels"}, std::pair{&solutions, "--solutions"},
+        std::pair{&out, "--out"}}) {
+    if (value->empty()) throw UsageError(std::string(name) + " is missing");
   }
-  if (levels.empty() || solutions.empty() || out.empty() || count <= 0 || argc % 2 == 0) {
-    std::fprintf(stderr,
-                 "usage: boxyard-pack-levels --levels LEVELS.xsb --solutions SOLUTIONS.txt "
-                 "--count N --out DIR\n");
-    return 2;
+  if (count == 0) throw UsageError("--count is missing");
+
+  Conversion result = packLevels(readTextFile(levels), readTextFile(solutions), count);
+  for (const std::string& e : result.errors) {
+    std::fprintf(stderr, "%s: %s\n", levels.c_str(), e.c_str());
   }
-  try {
-    Conversion result = packLevels(readTextFile(levels), readTextFile(solutions), count);
-    for (const std::string& e : result.errors)
-      std::fprintf(stderr, "%s: %s\n", levels.c_str(), e.c_str());
-    if (!result.errors.empty()) return 1;
-    std::filesystem::create_directories(out);
-    for (const TextFile& f : result.files) {
-      writeTextFile((std::filesystem::path(out) / f.name).string(), f.text);
-    }
-    return 0;
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "boxyard-pack-levels: %s\n", e.what());
-    return 2;
+  if (!result.errors.empty()) return 1;
+  std::filesystem::create_directories(out);
+  for (const TextFile& f : result.files) {
+    writeTextFile((std::filesystem::path(out) / f.name).string(), f.text);
   }
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return runTool("boxyard-pack-levels", kUsage, [&] { return run(argc, argv); });
 }

@@ -1,14 +1,16 @@
 // boxyard-solve LEVEL [--level N] [--check LURD] [--max-positions N]
 // Solves a level file (.mzf) or one level of an XSB collection, or checks a given solution.
 // Exit codes: 0 solved or valid, 1 unsolvable or invalid, 2 bad input, 3 gave up.
-#include <cctype>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
-#include <cstdlib>
+#include <limits>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
+#include "levels/command_line.h"
 #include "levels/file_io.h"
 #include "levels/level_rules.h"
 #include "levels/lurd_check.h"
@@ -20,8 +22,9 @@ namespace {
 
 using namespace boxyard::levels;
 
-constexpr int kBadInput = 2;
 constexpr int kGaveUp = 3;
+constexpr const char* kUsage =
+    "usage: boxyard-solve LEVEL [--level N] [--check LURD] [--max-positions N]\n";
 
 struct Options {
   std::string path;
@@ -30,51 +33,25 @@ struct Options {
   size_t maxPositions = 0;
 };
 
-[[noreturn]] void usage(const std::string& why) {
-  std::fprintf(stderr,
-               "boxyard-solve: %s\n"
-               "usage: boxyard-solve LEVEL [--level N] [--check LURD] [--max-positions N]\n",
-               why.c_str());
-  std::exit(kBadInput);
-}
-
 Options parse(int argc, char** argv) {
   Options o;
-  for (int i = 1; i < argc; ++i) {
-    std::string arg = argv[i];
-    auto value = [&]() -> std::string {
-      if (i + 1 >= argc) usage(arg + " needs a value");
-      return argv[++i];
-    };
-    try {
-      if (arg == "--check") {
-        o.check = value();
-      } else if (arg == "--level") {
-        o.level = std::stoi(value());
-      } else if (arg == "--max-positions") {
-        o.maxPositions = std::stoul(value());
-      } else if (!arg.empty() && arg[0] == '-') {
-        usage("unknown option " + arg);
-      } else if (o.path.empty()) {
-        o.path = arg;
-      } else {
-        usage("one level at a time");
-      }
-    } catch (const std::logic_error&) {
-      usage(arg + " needs a number");
-    }
-  }
-  if (o.path.empty()) usage("no level given");
+  std::vector<std::string> operands;
+  CommandLine line;
+  line.text("--check", o.check);
+  line.number("--level", o.level, 1, std::numeric_limits<int32_t>::max());
+  // The searches stop at their own storage cap long before this.
+  line.number("--max-positions", o.maxPositions, 1, int64_t{1'000'000'000'000});
+  line.operands(operands);
+  line.parse(argc, argv);
+  if (operands.empty()) throw UsageError("no level given");
+  if (operands.size() > 1) throw UsageError("one level at a time");
+  o.path = operands[0];
   return o;
 }
 
-// A level file starts with a number; anything else is read as XSB.
 Level load(const Options& o) {
-  std::string text = readTextFile(o.path);
-  size_t first = text.find_first_not_of(" \t\r\n");
-  if (first != std::string::npos && std::isdigit(static_cast<unsigned char>(text[first]))) {
-    return readLevelFile(text, o.path);
-  }
+  const std::string text = readTextFile(o.path);
+  if (looksLikeLevelFile(text)) return readLevelFile(text, o.path);
   for (XsbEntry& entry : readXsbCollection(text)) {
     if (entry.index != o.level) continue;
     if (entry.error) throw *entry.error;
@@ -126,11 +103,5 @@ int run(const Options& o) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  Options o = parse(argc, argv);
-  try {
-    return run(o);
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "boxyard-solve: %s\n", e.what());
-    return kBadInput;
-  }
+  return runTool("boxyard-solve", kUsage, [&] { return run(parse(argc, argv)); });
 }

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "game/format/maze_text.h"
+#include "levels/text_input.h"
 
 namespace boxyard::levels {
 namespace {
@@ -88,7 +89,7 @@ std::optional<char> boardChar(char c) {
 
 std::string levelName(int index, const std::string& title) {
   std::string name = "level " + std::to_string(index);
-  if (!title.empty()) name += " \"" + title + "\"";
+  if (!title.empty()) name += " \"" + printable(title) + "\"";
   return name;
 }
 
@@ -164,7 +165,7 @@ std::vector<XsbEntry> readXsbCollection(std::string_view text) {
     if (hasBoard) entries.push_back(readBlock(static_cast<int>(entries.size()) + 1, block));
     block.clear();
   };
-  for (const TextLine& line : splitLines(text)) {
+  for (const TextLine& line : splitLines(withoutByteOrderMark(text))) {
     if (isBlank(line.text)) {
       finish();
     } else {
@@ -176,14 +177,29 @@ std::vector<XsbEntry> readXsbCollection(std::string_view text) {
 }
 
 std::string writeXsbBoard(const Level& level) {
-  std::string out;
+  std::vector<std::string> rows;
+  size_t widest = 0;
   for (int y = 0; y < level.height; ++y) {
     std::string row;
     for (int x = 0; x < level.width; ++x) row += level.at(x, y);
-    row.erase(row.find_last_not_of(kFloor) + 1);
-    out += row;
-    out += '\n';
+    const size_t used = row.find_last_not_of(kFloor) + 1;  // 0 for a row of floor only
+    // Trailing floor is dropped as XSB usually is, but a row must not come out blank, which
+    // would end the level there: such a row keeps its floor as `-`.
+    if (used == 0) {
+      row.assign(row.size(), '-');
+    } else {
+      row.erase(used);
+    }
+    widest = std::max(widest, row.size());
+    rows.push_back(std::move(row));
   }
+  // Floor along the right edge must still count as a column: the first row is carried out to
+  // the full width with `-`.
+  if (!rows.empty() && widest < static_cast<size_t>(level.width)) {
+    rows.front().resize(static_cast<size_t>(level.width), '-');
+  }
+  std::string out;
+  for (const std::string& row : rows) out += row + '\n';
   return out;
 }
 

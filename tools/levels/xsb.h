@@ -19,12 +19,15 @@ struct XsbEntry {
   std::optional<LevelError> error;
 };
 
-// Reads every level. A level whose board breaks the text format (an unknown character, more than
-// MaxLevelSide rows or columns) comes back with its fault so the other levels can still be used.
-// The rules of play are checked apart, by checkLevelRules.
+// Reads every level; a leading UTF-8 byte-order mark is skipped. A level whose board breaks the
+// text format (an unknown character, more than MaxLevelSide rows or columns) comes back with its
+// fault so the other levels can still be used. The rules of play are checked apart, by
+// checkLevelRules.
 std::vector<XsbEntry> readXsbCollection(std::string_view text);
 
-// The board's rows, trailing floor trimmed, each ending in LF.
+// The board's rows, each ending in LF, written so that they read back to the same board: trailing
+// floor trimmed, but a row of floor only written as `-` and, when the right-hand column is all
+// floor, the first row carried out to the full width with `-`.
 std::string writeXsbBoard(const Level& level);
 
 // Levels separated by blank lines, each led by `Title: ...` when it has a title.

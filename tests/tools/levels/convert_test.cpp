@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <stdexcept>
 
 #include <string>
 
@@ -81,6 +82,15 @@ TEST(XsbToLevelFiles, WritesHeaderLimitAndNumber) {
   EXPECT_EQ(second.second, 120);
   EXPECT_EQ(second.number, 8);
   EXPECT_EQ(out.files[1].name, "M8.mzf");
+}
+
+TEST(XsbToLevelFiles, RefusesNumbersPastTheLargestLevelNumber) {
+  const std::string two = std::string(kGood) + "\n" + kGood;
+  EXPECT_THROW(xsbToLevelFiles(two, 2147483647, 120), std::out_of_range);
+  Conversion out = xsbToLevelFiles(two, 2147483646, 120);
+  ASSERT_EQ(out.files.size(), 2u);
+  EXPECT_EQ(out.files[1].name, "M2147483647.mzf");
+  EXPECT_EQ(parseMazeText(out.files[1].text).number, 2147483647);
 }
 
 TEST(LevelFilesToXsb, RefusesBadFilesNamingFileAndLine) {

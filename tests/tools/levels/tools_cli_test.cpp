@@ -79,5 +79,93 @@ TEST_F(ToolsCli, ConvertWritesGoodLevelsAndRefusesBadOnes) {
   EXPECT_EQ(run(tool + " --to-xsb"), 2);
 }
 
+// A mistyped command line must never run: each is refused with exit 2, a message naming the
+// argument, and nothing written.
+TEST_F(ToolsCli, RefusesBadCommandLines) {
+  std::string two = file("two.xsb", "#####\n#@$.#\n#####\n\n#####\n#@$.#\n#####\n");
+  const std::string solve = BOXYARD_SOLVE_TOOL;
+  const std::string convert = BOXYARD_CONVERT_TOOL;
+  const std::string pack = std::string(BOXYARD_PACK_TOOL) + " --levels " + two + " --solutions " +
+                           file("s.txt", "1 rRR\n2 rRR\n") + " --out " + (dir_ / "DATA").string();
+  const std::string toMzf = convert + " --to-mzf " + two + " --out " + (dir_ / "DATA").string();
+  const std::string solveTwo = solve + " " + two;
+  const std::string bothModes = convert + " --to-mzf --to-xsb " + two;
+  const std::string twoLevels = solveTwo + " " + two;
+  struct Case {
+    std::string command;
+    std::string message;
+  };
+  for (const Case& c : {
+           Case{toMzf + " --first 2147483647",
+                "2 levels numbered from 2147483647 would run past the largest level number"},
+           Case{toMzf + " --first 2147483648", "--first 2147483648 is out of range"},
+           Case{toMzf + " --limit 70x", "--limit needs a whole number"},
+           Case{toMzf + " --frist 3", "unknown option --frist"},
+           Case{bothModes, "say one of --to-mzf and --to-xsb"},
+           Case{pack + " --count 2 --bogus x", "unknown option --bogus"},
+           Case{pack + " --count 53x", "--count needs a whole number"},
+           Case{pack + " --count", "--count needs a value"},
+           Case{pack, "--count is missing"},
+           Case{solveTwo + " --level 2x", "--level needs a whole number"},
+           Case{solveTwo + " --level 0", "--level 0 is out of range"},
+           Case{solveTwo + " --max-positions -1", "--max-positions -1 is out of range"},
+           Case{twoLevels, "one level at a time"},
+       }) {
+    EXPECT_EQ(run(c.command), 2) << c.command << "\n" << output_;
+    EXPECT_NE(output_.find(c.message), std::string::npos) << c.command << "\n" << output_;
+    EXPECT_NE(output_.find("usage: "), std::string::npos) << c.command << "\n" << output_;
+    EXPECT_FALSE(fs::exists(dir_ / "DATA")) << c.command;
+  }
+}
+
+TEST_F(ToolsCli, SolveTellsLevelFilesFromXsbByTheirContent) {
+  // A level file whose header value is negative, and one with a UTF-8 byte-order mark.
+  const std::string cells =
+      "1\r\n1\r\n1\r\n1\r\n3\r\n1\r\n1\r\n2\r\n1\r\n1\r\n6\r\n1\r\n1\r\n1\r\n1\r\n";
+  const std::string tool = BOXYARD_SOLVE_TOOL;
+  for (const char* header : {"-5\r\n30\r\n4\r\n5\r\n3\r\n",
+                             "\xEF\xBB\xBF"
+                             "999\r\n30\r\n4\r\n5\r\n3\r\n"}) {
+    EXPECT_EQ(run(tool + " " + file("M4.mzf", header + cells)), 0) << output_;
+    EXPECT_NE(output_.find("solution: R\n"), std::string::npos) << output_;
+  }
+  // A damaged level file is named as one, in plain printable text.
+  EXPECT_EQ(run(tool + " " + file("M5.mzf", "-5\r\n30\r\n4\r\n5\r\n3\r\n1\r\n\x01\r\r\n")), 2);
+  EXPECT_NE(output_.find("M5.mzf, line 7: the cell code is not a whole number: \"\\x01\"\n"),
+            std::string::npos)
+      << output_;
+}
+
+TEST_F(ToolsCli, FullDiskFailsTheToolAndKeepsTheOldLevelFile) {
+  // A 27 x 27 level writes some 2,200 bytes, past a file-size limit of one 512-byte block.
+  std::string rows = std::string(27, '#') + "\n#@$." + std::string(22, ' ') + "#\n";
+  for (int i = 0; i < 24; ++i) rows += "#" + std::string(25, ' ') + "#\n";
+  rows += std::string(27, '#') + "\n";
+  const std::string xsb = file("big.xsb", rows);
+  fs::create_directory(dir_ / "DATA");
+  const std::string old = file("DATA/M1.mzf", "999\r\n30\r\n1\r\n0\r\n0\r\n");
+  const std::string tool = BOXYARD_CONVERT_TOOL;
+  EXPECT_EQ(run("ulimit -f 1; " + tool + " --to-mzf " + xsb + " --out " + (dir_ / "DATA").string()),
+            2)
+      << output_;
+  EXPECT_NE(output_.find("cannot write " + old + ": writing: File too large"), std::string::npos)
+      << output_;
+  EXPECT_EQ(readTextFile(old), "999\r\n30\r\n1\r\n0\r\n0\r\n");
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_ / "DATA"), fs::directory_iterator()), 1);
+}
+
+TEST_F(ToolsCli, OutputThatCannotBeWrittenFailsTheTool) {
+  const std::string level =
+      file("M4.mzf", "999\n30\n4\n5\n3\n1\n1\n1\n1\n3\n1\n1\n2\n1\n1\n6\n1\n1\n1\n1\n");
+  const std::string tool = BOXYARD_CONVERT_TOOL;
+  EXPECT_EQ(run(tool + " --to-xsb " + level), 0) << output_;
+  const std::string command =
+      tool + " --to-xsb " + level + " >/dev/full 2>" + (dir_ / "err.txt").string();
+  const int status = std::system(command.c_str());
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << status;
+  EXPECT_EQ(readTextFile((dir_ / "err.txt").string()),
+            "boxyard-convert: cannot write the output\n");
+}
+
 }  // namespace
 }  // namespace boxyard::levels

@@ -77,6 +77,61 @@ TEST(XsbCollection, RoundTripsThroughLevelFiles) {
   EXPECT_NE(xsb.find("Title: Beta\n  ####\n###  #\n#.$@ #\n######\n"), std::string::npos) << xsb;
 }
 
+// Boards whose floor the plain trimmed rows would lose: a row of floor only, which would come out
+// as a blank line and split the level, and floor along the right edge, which would drop a column.
+TEST(XsbCollection, WritesBoardsThatReadBackTheSame) {
+  struct Case {
+    const char* what;
+    int width;
+    int height;
+    const char* cells;  // row by row
+    const char* written;
+  };
+  for (const Case& c : {
+           Case{"row of floor", 3, 3,
+                "#@#"
+                "   "
+                "#$.",
+                "#@#\n---\n#$.\n"},
+           Case{"floor along the right edge", 3, 2,
+                "#@ "
+                "$. ",
+                "#@-\n$.\n"},
+           Case{"floor only", 2, 2, "    ", "--\n--\n"},
+           Case{"floor top and bottom", 2, 3,
+                "  "
+                "@."
+                "  ",
+                "--\n@.\n--\n"},
+       }) {
+    Level level;
+    level.title = c.what;
+    level.width = c.width;
+    level.height = c.height;
+    const std::string_view cells = c.cells;
+    level.cells.assign(cells.begin(), cells.end());
+    const std::string xsb = writeXsbCollection({level, level});
+    EXPECT_EQ(writeXsbBoard(level), c.written) << c.what;
+    std::vector<XsbEntry> back = readXsbCollection(xsb);
+    ASSERT_EQ(back.size(), 2u) << c.what << ":\n" << xsb;
+    for (const XsbEntry& e : back) {
+      EXPECT_FALSE(e.error) << c.what;
+      EXPECT_EQ(e.level, level) << c.what << ":\n" << xsb;
+      EXPECT_EQ(e.level.title, c.what);
+    }
+  }
+}
+
+TEST(XsbCollection, SkipsAByteOrderMarkAndQuotesTitlesPrintably) {
+  std::vector<XsbEntry> entries =
+      readXsbCollection("\xEF\xBB\xBFTitle: A\x1b[2J\n#####\n#@$x#\n#####\n");
+  ASSERT_EQ(entries.size(), 1u);
+  ASSERT_TRUE(entries[0].error);
+  EXPECT_STREQ(entries[0].error->what(),
+               "level 1 \"A\\x1B[2J\", line 3: unknown character 'x' in column 4");
+  EXPECT_EQ(entries[0].level.title, "A\x1b[2J");
+}
+
 TEST(XsbCollection, KeepsGoodLevelsBesideABadOne) {
   std::vector<XsbEntry> entries = readXsbCollection("####\n#@x#\n####\n\n####\n#@ #\n####\n");
   ASSERT_EQ(entries.size(), 2u);

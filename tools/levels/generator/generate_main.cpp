@@ -11,10 +11,12 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "levels/command_line.h"
 #include "levels/file_io.h"
 #include "levels/generator/candidate.h"
 #include "levels/generator/room.h"
@@ -110,18 +112,12 @@ int select(const std::vector<std::string>& pools, const std::string& xsbPath,
   return 0;
 }
 
-int usage() {
-  std::fprintf(stderr,
-               "usage: boxyard-generate-levels --tier T --pool N [--seed S] --out PREFIX\n"
-               "       boxyard-generate-levels --select PREFIX1 ... PREFIX%zu --xsb FILE "
-               "--solutions FILE\n",
-               std::size(kTiers));
-  return 2;
-}
+static_assert(std::size(kTiers) == 7, "the usage names one pool for each tier");
+constexpr const char* kUsage =
+    "usage: boxyard-generate-levels --tier T --pool N [--seed S] --out PREFIX\n"
+    "       boxyard-generate-levels --select PREFIX1 ... PREFIX7 --xsb FILE --solutions FILE\n";
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int run(int argc, char** argv) {
   int tier = 0;
   int pool = 40;
   uint64_t seed = 1;
@@ -130,32 +126,31 @@ int main(int argc, char** argv) {
   std::string solutions;
   std::vector<std::string> pools;
   bool selecting = false;
-  for (int i = 1; i < argc; ++i) {
-    std::string arg = argv[i];
-    bool hasValue = i + 1 < argc;
-    if (arg == "--select") {
-      selecting = true;
-      while (i + 1 < argc && argv[i + 1][0] != '-') pools.push_back(argv[++i]);
-    } else if (arg == "--tier" && hasValue) {
-      tier = std::atoi(argv[++i]);
-    } else if (arg == "--pool" && hasValue) {
-      pool = std::atoi(argv[++i]);
-    } else if (arg == "--seed" && hasValue) {
-      seed = std::strtoull(argv[++i], nullptr, 10);
-    } else if (arg == "--out" && hasValue) {
-      out = argv[++i];
-    } else if (arg == "--xsb" && hasValue) {
-      xsb = argv[++i];
-    } else if (arg == "--solutions" && hasValue) {
-      solutions = argv[++i];
-    } else {
-      return usage();
-    }
-  }
+  CommandLine line;
+  line.flag("--select", selecting);
+  line.number("--tier", tier, 1, static_cast<int64_t>(std::size(kTiers)));
+  line.number("--pool", pool, 1, 100'000);
+  line.number("--seed", seed, 0, std::numeric_limits<int64_t>::max());
+  line.text("--out", out);
+  line.text("--xsb", xsb);
+  line.text("--solutions", solutions);
+  line.operands(pools);
+  line.parse(argc, argv);
   if (selecting) {
-    if (pools.size() != std::size(kTiers) || xsb.empty() || solutions.empty()) return usage();
+    if (pools.size() != std::size(kTiers)) {
+      throw UsageError("--select takes one pool for each of the " +
+                       std::to_string(std::size(kTiers)) + " tiers");
+    }
+    if (xsb.empty() || solutions.empty()) throw UsageError("--select needs --xsb and --solutions");
     return select(pools, xsb, solutions);
   }
-  if (tier < 1 || tier > static_cast<int>(std::size(kTiers)) || out.empty()) return usage();
+  if (!pools.empty()) throw UsageError("pools are read only with --select");
+  if (tier == 0 || out.empty()) throw UsageError("--tier and --out are needed");
   return makePool(tier, pool, seed, out);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return runTool("boxyard-generate-levels", kUsage, [&] { return run(argc, argv); });
 }
