@@ -5,6 +5,8 @@
 #include <QString>
 #include <memory>
 
+#include "platform/monotonic_clock.h"
+
 namespace boxyard {
 
 class MediaPlayer {
@@ -27,6 +29,10 @@ class MediaPlayer {
 enum class PlayerKind { Effect, Music };
 
 // Makes the player for slot 1..4: effects on their own channel, music on the music stream.
+// A tune counts as sounding until its own length has passed on `clock`.
+std::unique_ptr<MediaPlayer> makeSdlPlayerOn(int slot, PlayerKind kind,
+                                             std::shared_ptr<const MonotonicClock> clock);
+// The same on the system's steady clock.
 std::unique_ptr<MediaPlayer> makeSdlPlayer(int slot, PlayerKind kind);
 
 }  // namespace boxyard

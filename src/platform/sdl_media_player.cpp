@@ -3,7 +3,6 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 
@@ -26,10 +25,11 @@ QString existingFile(const QString& path) {
   return found;
 }
 
-// What a player keeps of its file whether or not it sounds: the name, and for silent play the
-// length and the moment play began.
+// What a player keeps of its file whether or not it sounds: the name, and for timing by the
+// clock the length and the moment play began.
 class PlayerBase : public MediaPlayer {
  public:
+  explicit PlayerBase(std::shared_ptr<const MonotonicClock> clock) : clock_(std::move(clock)) {}
   [[nodiscard]] QString fileName() const override { return name_; }
 
  protected:
@@ -38,26 +38,29 @@ class PlayerBase : public MediaPlayer {
       throw GameError(QStringLiteral("サウンドを再生できません: ファイルが開かれていません"));
     }
   }
-  [[nodiscard]] bool silentlyPlaying() const {
-    return clock_.isValid() && clock_.elapsed() < lengthMs_;
+  // Started and its length not yet passed.
+  [[nodiscard]] bool withinLength() const {
+    return startedMs_ >= 0 && clock_->nowMs() - startedMs_ < lengthMs_;
   }
-  void startSilent() {
-    if (!silentlyPlaying()) clock_.start();
-  }
+  void startClock() { startedMs_ = clock_->nowMs(); }
   void forget() {
     name_.clear();
-    clock_.invalidate();
+    startedMs_ = -1;
     lengthMs_ = 0;
   }
 
   QString name_;
   int64_t lengthMs_ = 0;
-  QElapsedTimer clock_;
+
+ private:
+  std::shared_ptr<const MonotonicClock> clock_;
+  int64_t startedMs_ = -1;
 };
 
 class EffectPlayer final : public PlayerBase {
  public:
-  explicit EffectPlayer(int channel) : channel_(channel) {}
+  EffectPlayer(int channel, std::shared_ptr<const MonotonicClock> clock)
+      : PlayerBase(std::move(clock)), channel_(channel) {}
   ~EffectPlayer() override { EffectPlayer::close(); }
   EffectPlayer(const EffectPlayer&) = delete;
   EffectPlayer& operator=(const EffectPlayer&) = delete;
@@ -86,7 +89,7 @@ class EffectPlayer final : public PlayerBase {
   void play() override {
     requireOpen();
     if (chunk_ == nullptr) {
-      startSilent();
+      if (!withinLength()) startClock();
       return;
     }
     if (ownsChannel()) return;  // still sounding: a repeated request does not restart it
@@ -95,7 +98,7 @@ class EffectPlayer final : public PlayerBase {
 
   [[nodiscard]] Mode mode() const override {
     if (name_.isEmpty()) return Mode::NotOpen;
-    const bool playing = chunk_ != nullptr ? ownsChannel() : silentlyPlaying();
+    const bool playing = chunk_ != nullptr ? ownsChannel() : withinLength();
     return playing ? Mode::Playing : Mode::Stopped;
   }
 
@@ -121,10 +124,13 @@ class EffectPlayer final : public PlayerBase {
   Mix_Chunk* chunk_ = nullptr;
 };
 
+// The synthesiser sounds on for seconds after a tune's last note, so the tune's own length, on
+// the clock, says when it has ended; playing it then starts it again at once.
 class MusicPlayer final : public PlayerBase {
  public:
+  explicit MusicPlayer(std::shared_ptr<const MonotonicClock> clock)
+      : PlayerBase(std::move(clock)) {}
   ~MusicPlayer() override { MusicPlayer::close(); }
-  MusicPlayer() = default;
   MusicPlayer(const MusicPlayer&) = delete;
   MusicPlayer& operator=(const MusicPlayer&) = delete;
 
@@ -158,22 +164,22 @@ class MusicPlayer final : public PlayerBase {
 
   void play() override {
     requireOpen();
-    if (music_ == nullptr) {
-      startSilent();
-      return;
-    }
     if (sounding()) return;
+    startClock();
+    if (music_ == nullptr) return;
+    // From the start; this also cuts what still rings of the last time through.
     if (Mix_PlayMusic(music_, 0) == 0) owner() = this;
   }
 
   [[nodiscard]] Mode mode() const override {
     if (name_.isEmpty()) return Mode::NotOpen;
-    const bool playing = music_ != nullptr ? sounding() : silentlyPlaying();
-    return playing ? Mode::Playing : Mode::Stopped;
+    return sounding() ? Mode::Playing : Mode::Stopped;
   }
 
  private:
-  [[nodiscard]] bool sounding() const { return owner() == this && Mix_PlayingMusic() != 0; }
+  [[nodiscard]] bool sounding() const {
+    return withinLength() && (music_ == nullptr || owner() == this);
+  }
   // SDL_mixer has one music stream; this remembers which player started it.
   static const MusicPlayer*& owner() {
     static const MusicPlayer* current = nullptr;
@@ -185,10 +191,15 @@ class MusicPlayer final : public PlayerBase {
 
 }  // namespace
 
-std::unique_ptr<MediaPlayer> makeSdlPlayer(int slot, PlayerKind kind) {
+std::unique_ptr<MediaPlayer> makeSdlPlayerOn(int slot, PlayerKind kind,
+                                             std::shared_ptr<const MonotonicClock> clock) {
   SdlAudio::instance();
-  if (kind == PlayerKind::Music) return std::make_unique<MusicPlayer>();
-  return std::make_unique<EffectPlayer>((slot - 1) % SdlAudio::EffectChannels);
+  if (kind == PlayerKind::Music) return std::make_unique<MusicPlayer>(std::move(clock));
+  return std::make_unique<EffectPlayer>((slot - 1) % SdlAudio::EffectChannels, std::move(clock));
+}
+
+std::unique_ptr<MediaPlayer> makeSdlPlayer(int slot, PlayerKind kind) {
+  return makeSdlPlayerOn(slot, kind, steadyClock());
 }
 
 }  // namespace boxyard

@@ -8,6 +8,7 @@
 
 #include "platform/game_error.h"
 #include "platform/media_player.h"
+#include "support/fake_clock.h"
 #include "support/game_folder.h"
 
 namespace boxyard::test {
@@ -15,8 +16,36 @@ namespace {
 
 using Mode = MediaPlayer::Mode;
 
+// A Standard MIDI File holding one note for `ms` milliseconds: 500 ticks a quarter at the
+// default tempo of half a second a quarter, so a tick is a millisecond.
+std::string midiOfLength(int ms) {
+  std::string delta;
+  for (int shift = 21; shift > 0; shift -= 7) {
+    if ((ms >> shift) != 0) delta += static_cast<char>(0x80 | ((ms >> shift) & 0x7F));
+  }
+  delta += static_cast<char>(ms & 0x7F);
+  const std::string track = std::string("\x00\x90\x3C\x64", 4) + delta +
+                            std::string("\x80\x3C\x00", 3) + std::string("\x00\xFF\x2F\x00", 4);
+  std::string out = std::string("MThd\x00\x00\x00\x06\x00\x00\x00\x01\x01\xF4", 14) + "MTrk";
+  for (int shift = 24; shift >= 0; shift -= 8) {
+    out += static_cast<char>((track.size() >> shift) & 0xFF);
+  }
+  return out + track;
+}
+
 class Players : public testing::Test {
  protected:
+  QString tune(int ms) {
+    QString path = dir_.filePath(QStringLiteral("t%1.mid").arg(ms));
+    QFile file(path);
+    const std::string bytes = midiOfLength(ms);
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(bytes.data(), static_cast<qint64>(bytes.size())) !=
+            static_cast<qint64>(bytes.size())) {
+      ADD_FAILURE() << "cannot write the fixture " << path.toStdString();
+    }
+    return path;
+  }
   QString wave(double seconds) {
     QString path = dir_.filePath(QStringLiteral("w%1.wav").arg(seconds));
     QFile file(path);
@@ -96,6 +125,47 @@ TEST_F(Players, EffectPlayersSoundTogether) {
   push->play();
   EXPECT_EQ(step->mode(), Mode::Playing);
   EXPECT_EQ(push->mode(), Mode::Playing);
+}
+
+// The synthesiser rings on for seconds after the last note; the tune's own length decides.
+TEST_F(Players, TuneStandsAtItsEndOnceItsLengthHasPassed) {
+  auto clock = std::make_shared<FakeClock>();
+  auto music = makeSdlPlayerOn(4, PlayerKind::Music, clock);
+  music->open(tune(700));
+  music->play();
+  clock->advance(699);
+  EXPECT_EQ(music->mode(), Mode::Playing);
+  music->play();  // still sounding: goes on from where it is
+  clock->advance(1);
+  EXPECT_EQ(music->mode(), Mode::Stopped) << "had it restarted, it would sound 699 ms more";
+  music->play();  // standing at its end: from the start again
+  clock->advance(699);
+  EXPECT_EQ(music->mode(), Mode::Playing);
+  music->close();
+}
+
+TEST(TuneLoop, ClockTickStartsATuneAgainWithinASecondOfItsLength) {
+  for (const int lengthMs : {2300, 2999, 3000, 3001}) {
+    GameFolder folder;
+    folder.writeFile(QStringLiteral("SOUND/G1.mid"), midiOfLength(lengthMs));
+    auto clock = std::make_shared<FakeClock>();
+    Platform platform;
+    platform.makePlayer = [clock](int slot, PlayerKind kind) {
+      return makeSdlPlayerOn(slot, kind, clock);
+    };
+    Game game(folder, platform);
+    game->PTimTimer();  // the first tick starts tune 19
+    ASSERT_EQ(game->MPly4->mode(), Mode::Playing) << lengthMs;
+    int64_t again = -1;
+    for (int64_t at = 1000; again < 0 && at <= lengthMs + 3000; at += 1000) {
+      clock->advance(1000);
+      const bool ended = game->MPly4->mode() == Mode::Stopped;
+      game->PTimTimer();
+      if (ended && game->MPly4->mode() == Mode::Playing) again = at;
+    }
+    EXPECT_GE(again, lengthMs) << "not before its end";
+    EXPECT_LT(again - lengthMs, 1000) << lengthMs;
+  }
 }
 
 }  // namespace
