@@ -169,7 +169,8 @@ void Tban::buildLayout() {
                  {.readOnly = true, .tabStop = false, .base = White});
   UDStep = new UpDown(100, 1000, 10, 100, GroupBox3);
   place(UDStep, "UDStep", {52, 223, 61, 25});
-  lblCheck = label(GroupBox3, "lblCheck", {132, 224, 11, 19}, QStringLiteral("0"), &big);
+  lblCheck =
+      label<AutoSizeLabel>(GroupBox3, "lblCheck", {132, 224, 11, 19}, QStringLiteral("0"), &big);
   btnMugen = button(GroupBox3, "btnMugen", {24, 270, 129, 25}, QStringLiteral("1000歩まで許可"),
                     gameFont(Face::Mincho, 16, true));
   const Look minchoWhite = look(Face::Mincho, 16, true, White);

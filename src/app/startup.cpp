@@ -7,6 +7,7 @@
 #include "app/tban.h"
 #include "platform/paths.h"
 #include "platform/surface.h"
+#include "records/level_numbers.h"
 #include "skins/skin_table.h"
 #include "sound/sound_table.h"
 
@@ -21,6 +22,18 @@ QString workingDirectory(const QString& given) {
   return dir;
 }
 
+// Holds a flag up for a scope, however the scope ends (an error included).
+class Raised {
+ public:
+  explicit Raised(bool& flag) : flag_(flag) { flag_ = true; }
+  ~Raised() { flag_ = false; }
+  Raised(const Raised&) = delete;
+  Raised& operator=(const Raised&) = delete;
+
+ private:
+  bool& flag_;
+};
+
 QImage blankPicture(int width, int height) {
   QImage picture(width, height, QImage::Format_RGB32);
   picture.fill(Qt::white);
@@ -34,6 +47,7 @@ QString Tban::Dir(const QString& folder) const {
 }
 
 void Tban::FormCreate() {
+  const Raised starting(starting_);
   StartDir = workingDirectory(platform_.startDir);
   UDMaze->setPosition(1);
   edtMN->setText(QStringLiteral("1"));
@@ -45,11 +59,11 @@ void Tban::FormCreate() {
   GridKind = 1;
   CharToolState = 0;
   CharPaint = 0;
-  resize(1400, 1000);
+  resize(WindowSize);  // the frame is taken off when the window system knows it
   move(0, 0);
   BoardLeft = 32;
   BoardTop = 32;
-  LevelCount = 53;
+  LevelCount = ShippedLevels;
   NewLevel = false;
   MusicOn = true;
   Playing = true;

@@ -5,7 +5,9 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 #include <exception>
+#include <utility>
 
 #include "platform/game_error.h"
 #include "platform/surface.h"
@@ -43,13 +45,26 @@ Tban::~Tban() {
 }
 
 void Tban::run(const std::function<void()>& handler) {
+  ++running_;
   try {
     handler();
   } catch (const GameError& error) {
-    platform_.showError(error.message());
+    notices_ << error.message();
   } catch (const std::exception& error) {
-    platform_.showError(QStringLiteral("内部エラー: %1").arg(QString::fromUtf8(error.what())));
+    notices_ << QStringLiteral("内部エラー: %1").arg(QString::fromUtf8(error.what()));
+  } catch (...) {
+    notices_ << QStringLiteral("内部エラー: 不明な例外");
   }
+  --running_;
+  // Boxes are shown once the outermost handler has ended: a box runs its own event loop, and
+  // no tick or key may run in the middle of a move.
+  if (running_ > 0) return;
+  const QStringList shown = std::exchange(notices_, {});
+  for (const QString& message : shown) platform_.showError(message);
+}
+
+void Tban::notify(const QString& message) {
+  notices_ << message;
 }
 
 int32_t virtualKeyCode(int qtKey, Qt::KeyboardModifiers modifiers) {
@@ -97,27 +112,49 @@ bool Tban::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::KeyPress) return QMainWindow::eventFilter(watched, event);
   auto* widget = qobject_cast<QWidget*>(watched);
   if (widget == nullptr || widget->window() != this) return false;
-  // An ignored key climbs from the focused control to its parents; the window sees it once,
-  // at its first receiver, and never consumes it.
-  static const QEvent* lastEvent = nullptr;
-  static const QWidget* lastReceiver = nullptr;
-  const bool climbing = event == lastEvent && lastReceiver != nullptr && widget != lastReceiver &&
-                        widget->isAncestorOf(lastReceiver);
-  lastEvent = event;
-  lastReceiver = widget;
-  if (climbing) return false;
   auto* key = static_cast<QKeyEvent*>(event);
+  // An ignored key climbs from the focused control to its parents as the same event; the
+  // window sees it once, at its first receiver. The receiver is held weakly: it may be gone
+  // by the time the next key arrives.
+  const bool climbing = event == lastKey_.event && key->timestamp() == lastKey_.timestamp &&
+                        lastKey_.receiver != nullptr && widget != lastKey_.receiver &&
+                        widget->isAncestorOf(lastKey_.receiver);
+  lastKey_ = {event, key->timestamp(), widget};
+  if (climbing) return false;
   const int32_t code = virtualKeyCode(key->key(), key->modifiers());
   const Qt::KeyboardModifiers shift = key->modifiers();
   run([this, code, shift] { FormKeyDown(code, shift); });
-  return false;
+  // A move on the keypad would also type its digit into the focused edit box, and a digit in
+  // the exchange box exchanges level files: the move keys stop here. Arrows type nothing and
+  // go on to the focused control as before.
+  return isMoveKey(code) && key->modifiers().testFlag(Qt::KeypadModifier) && !key->text().isEmpty();
 }
 
 void Tban::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   if (centred_) return;
   centred_ = true;
-  // Centred in the work area the first time, never above or left of its top-left corner.
+  placeFrame();
+}
+
+void Tban::moveEvent(QMoveEvent* event) {
+  QMainWindow::moveEvent(event);
+  // A window manager tells the frame's size only once it has framed the window, which is after
+  // the first show; the window is fitted and centred again then, once.
+  if (!centred_ || framed_ || windowHandle() == nullptr) return;
+  if (windowHandle()->frameMargins().isNull()) return;
+  framed_ = true;
+  placeFrame();
+}
+
+void Tban::fitFrame(const QMargins& frame) {
+  resize(WindowSize.width() - frame.left() - frame.right(),
+         WindowSize.height() - frame.top() - frame.bottom());
+}
+
+void Tban::placeFrame() {
+  if (windowHandle() != nullptr) fitFrame(windowHandle()->frameMargins());
+  // Centred in the work area, never above or left of its top-left corner.
   if (const QScreen* where = screen()) {
     const QRect area = where->availableGeometry();
     const QRect frame = frameGeometry();

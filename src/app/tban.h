@@ -7,6 +7,9 @@
 #include <QColor>
 #include <QImage>
 #include <QMainWindow>
+#include <QPointer>
+#include <QSet>
+#include <QStringList>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -14,6 +17,7 @@
 #include <optional>
 
 #include "game/board.h"
+#include "platform/auto_size_label.h"
 #include "platform/platform.h"
 #include "platform/updown.h"
 
@@ -41,6 +45,9 @@ class Tban : public QMainWindow {
 
   // Runs one handler to its end; an error it raises is shown once in the error box.
   void run(const std::function<void()>& handler);
+  // Tells the player of a fault that does not stop the handler; shown with the errors once the
+  // handler has ended.
+  void notify(const QString& message);
 
   // ---- Shared game state -------------------------------------------------------------------
   Grid Board;
@@ -124,7 +131,7 @@ class Tban : public QMainWindow {
   QLineEdit* Edtstep = nullptr;
   QLineEdit* Maxstep = nullptr;
   UpDown* UDStep = nullptr;
-  QLabel* lblCheck = nullptr;
+  AutoSizeLabel* lblCheck = nullptr;
   QPushButton* btnMugen = nullptr;
   QLabel* Label8 = nullptr;
   QPushButton* BitInit = nullptr;
@@ -231,9 +238,17 @@ class Tban : public QMainWindow {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+
+ public:
+  // The window's size with its frame.
+  static constexpr QSize WindowSize{1400, 1000};
+  // Sizes the window so that with a frame of these margins it is WindowSize.
+  void fitFrame(const QMargins& frame);
 
  private:
   void buildLayout();
+  void placeFrame();
   void buildMenus();
   void connectControls();
   void paintSurfaceLabels();
@@ -241,13 +256,30 @@ class Tban : public QMainWindow {
   void chooseSkin(int32_t skin);
   void playTune(int32_t tune);
   void openSound(MediaPlayer& player, int32_t n);
-  static void playSound(MediaPlayer& player);
+  void playSound(MediaPlayer& player);
+  // Reports a sound fault the first time it happens; afterwards that sound stays silent.
+  void soundTrouble(const QString& key, const QString& message);
   void storeMaze(const MazeText& maze);
+  // The board in the file layout, under the header values given.
+  [[nodiscard]] MazeText currentMaze(int32_t first, int32_t second) const;
   [[nodiscard]] QString levelPath(int32_t number) const;
+  // The lowest level number above the shipped levels that has no file yet.
+  [[nodiscard]] int32_t freeLevelNumber() const;
 
   Platform platform_;
   std::shared_ptr<FileChooser> files_;
   bool centred_ = false;
+  bool framed_ = false;          // fitted to the window manager's frame
+  bool starting_ = false;        // inside the start-up sequence
+  int running_ = 0;              // handlers running, nested ones included
+  QStringList notices_;          // faults to show when the outermost handler ends
+  QSet<QString> soundTroubles_;  // sound faults already reported
+  // The key event the window saw last and where, so a key climbing to the parents is seen once.
+  struct SeenKey {
+    const QEvent* event = nullptr;
+    quint64 timestamp = 0;
+    QPointer<QWidget> receiver;
+  } lastKey_;
 };
 
 // The one window of a running game; null until it is created.
@@ -256,5 +288,8 @@ extern Tban* ban;
 // Maps a key event's key to the virtual-key code the move table uses (37..40 arrows,
 // 96..105 keypad digits); 0 for keys the game does not know.
 int32_t virtualKeyCode(int qtKey, Qt::KeyboardModifiers modifiers);
+
+// True for the virtual-key codes that move the man.
+bool isMoveKey(int32_t code);
 
 }  // namespace boxyard

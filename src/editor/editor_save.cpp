@@ -1,10 +1,19 @@
 // Leaving the editor with a save: under a new number for a new pattern, or the current one.
 #include <QLabel>
 #include <QLineEdit>
+#include <algorithm>
 
 #include "app/tban.h"
+#include "platform/paths.h"
+#include "records/level_numbers.h"
 
 namespace boxyard {
+
+int32_t Tban::freeLevelNumber() const {
+  int32_t number = ShippedLevels + 1;
+  while (number == ParkingLevel || fileExistsAnyCase(levelPath(number))) ++number;
+  return number;
+}
 
 void Tban::AutoExitClick() {
   EditMode = 0;
@@ -12,9 +21,11 @@ void Tban::AutoExitClick() {
   ElapsedSecs = 0;
   const bool numbered = NewLevel;
   if (numbered) {
+    // The lowest number without a file, so a level made in an earlier run is never replaced.
     NewLevel = false;
-    ++LevelCount;
-    MazeNo = LevelCount;
+    MazeNo = freeLevelNumber();
+    LevelCount = std::max(LevelCount, MazeNo);
+    UDMaze->setPosition(MazeNo);
   }
   PanelEdit->hide();
   MSave();

@@ -14,7 +14,7 @@ QString Tban::levelPath(int32_t number) const {
 void Tban::MLoad() {
   FileName = levelPath(MazeNo);
   if (AskFile == 1) {
-    if (const std::optional<QString> chosen = files().openFile()) FileName = *chosen;
+    if (const std::optional<QString> chosen = files().openFile(QString())) FileName = *chosen;
   }
   if (!fileExistsAnyCase(FileName)) return;  // a level without a file keeps the board
   const std::string text = readTextFile(findCaseInsensitive(FileName));
@@ -44,14 +44,19 @@ void Tban::storeMaze(const MazeText& maze) {
   }
 }
 
-void Tban::MSave() {
-  FileName = levelPath(MazeNo);
-  MazeText maze{HeaderValue, StepLimit, MazeNo, BoardCols, BoardRows, {}};
+MazeText Tban::currentMaze(int32_t first, int32_t second) const {
+  MazeText maze{first, second, MazeNo, BoardCols, BoardRows, {}};
   for (int32_t c = 0; c < BoardCols; ++c) {
     for (int32_t r = 0; r < BoardRows; ++r) maze.cells.push_back(Board.at(c, r));
   }
+  return maze;
+}
+
+void Tban::MSave() {
+  FileName = levelPath(MazeNo);
   // Saving over a file whose name differs only in case replaces that file.
-  writeTextFileAtomic(findCaseInsensitive(FileName), formatMazeText(maze));
+  writeTextFileAtomic(findCaseInsensitive(FileName),
+                      formatMazeText(currentMaze(HeaderValue, StepLimit)));
 }
 
 }  // namespace boxyard

@@ -38,6 +38,10 @@ const Move* findMove(int32_t key) {
 
 }  // namespace
 
+bool isMoveKey(int32_t code) {
+  return findMove(code) != nullptr;
+}
+
 void Tban::FormKeyDown(int32_t key, Qt::KeyboardModifiers /*shift*/) {
   if (StepCount < 2) Gamen();
   const Move* move = findMove(key);

@@ -18,14 +18,14 @@ std::optional<QString> answer(const QString& chosen) {
 
 }  // namespace
 
-std::optional<QString> DialogFileChooser::openFile() {
-  return answer(QFileDialog::getOpenFileName(parent_, QString(), QString(),
+std::optional<QString> DialogFileChooser::openFile(const QString& suggested) {
+  return answer(QFileDialog::getOpenFileName(parent_, QString(), suggested,
                                              dataFileFilters().join(QStringLiteral(";;"))));
 }
 
-std::optional<QString> DialogFileChooser::saveFile() {
+std::optional<QString> DialogFileChooser::saveFile(const QString& suggested) {
   // No warning before replacing: saving over an old game is the usual case.
-  return answer(QFileDialog::getSaveFileName(parent_, QString(), QString(),
+  return answer(QFileDialog::getSaveFileName(parent_, QString(), suggested,
                                              dataFileFilters().join(QStringLiteral(";;")), nullptr,
                                              QFileDialog::DontConfirmOverwrite));
 }

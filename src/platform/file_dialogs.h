@@ -15,17 +15,18 @@ QStringList dataFileFilters();
 class FileChooser {
  public:
   virtual ~FileChooser() = default;
-  // The chosen file's full path, or nothing when the player cancels.
-  virtual std::optional<QString> openFile() = 0;
-  virtual std::optional<QString> saveFile() = 0;
+  // The chosen file's full path, or nothing when the player cancels. `suggested` is a file to
+  // start at: its folder is shown and its name preselected; empty leaves the choice open.
+  virtual std::optional<QString> openFile(const QString& suggested) = 0;
+  virtual std::optional<QString> saveFile(const QString& suggested) = 0;
 };
 
 // Qt's own dialogs, parented to the game window.
 class DialogFileChooser : public FileChooser {
  public:
   explicit DialogFileChooser(QWidget* parent) : parent_(parent) {}
-  std::optional<QString> openFile() override;
-  std::optional<QString> saveFile() override;
+  std::optional<QString> openFile(const QString& suggested) override;
+  std::optional<QString> saveFile(const QString& suggested) override;
 
  private:
   QWidget* parent_;

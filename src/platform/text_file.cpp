@@ -1,40 +1,148 @@
+// Written on the POSIX calls rather than QSaveFile: Qt 6.4's commit() reports success when the
+// last flush fails on a full disk and then renames the empty file over the old one.
 #include "platform/text_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <atomic>
+#include <cerrno>
 
 #include "platform/game_error.h"
+#include "platform/system_error.h"
 
 namespace boxyard {
+namespace {
+
+GameError readError(const QString& path, const QString& reason) {
+  return GameError(QStringLiteral("ファイル %1 を読めません: %2").arg(path, reason));
+}
+
+GameError writeError(const QString& path, const QString& reason) {
+  return GameError(QStringLiteral("ファイル %1 を書けません: %2").arg(path, reason));
+}
+
+// Closes the descriptor when it goes out of scope.
+class Descriptor {
+ public:
+  explicit Descriptor(int fd) : fd_(fd) {}
+  ~Descriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  [[nodiscard]] int get() const { return fd_; }
+  // Closes now and reports the close's own error (some file systems report a full disk here).
+  int close() {
+    const int result = ::close(fd_);
+    fd_ = -1;
+    return result;
+  }
+
+ private:
+  int fd_;
+};
+
+// Writes all of `text`, going on after partial writes and interruptions; errno on failure.
+bool writeAll(int fd, const std::string& text) {
+  size_t done = 0;
+  while (done < text.size()) {
+    const ssize_t written = ::write(fd, text.data() + done, text.size() - done);
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    if (written == 0) {
+      errno = EIO;
+      return false;
+    }
+    done += static_cast<size_t>(written);
+  }
+  return true;
+}
+
+// A new, empty file beside `target` with a name nobody else uses. -1 and errno on failure.
+int createTemporary(const QByteArray& target, QByteArray& name) {
+  static std::atomic<unsigned> counter{0};
+  const qsizetype slash = target.lastIndexOf('/');
+  const QByteArray folder = slash < 0 ? QByteArray() : target.left(slash + 1);
+  const QByteArray base = target.mid(slash + 1);
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    name = folder + '.' + base + ".new-" + QByteArray::number(::getpid()) + '-' +
+           QByteArray::number(counter++);
+    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  errno = EEXIST;
+  return -1;
+}
+
+}  // namespace
 
 std::string readTextFile(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
-    throw GameError(QStringLiteral("ファイル %1 を開けません: %2").arg(path, file.errorString()));
+  const QByteArray name = QFile::encodeName(path);
+  Descriptor fd(::open(name.constData(), O_RDONLY | O_CLOEXEC));
+  if (fd.get() < 0) {
+    throw GameError(
+        QStringLiteral("ファイル %1 を開けません: %2").arg(path, systemErrorText(errno)));
   }
-  const QByteArray bytes = file.readAll();
-  if (file.error() != QFileDevice::NoError) {
-    throw GameError(QStringLiteral("ファイル %1 を読めません: %2").arg(path, file.errorString()));
+  struct stat info {};
+  if (::fstat(fd.get(), &info) != 0) throw readError(path, systemErrorText(errno));
+  if (S_ISDIR(info.st_mode)) throw readError(path, systemErrorText(EISDIR));
+  std::string text;
+  char buffer[65536];
+  for (;;) {
+    const ssize_t got = ::read(fd.get(), buffer, sizeof buffer);
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      throw readError(path, systemErrorText(errno));
+    }
+    if (got == 0) break;
+    if (static_cast<qint64>(text.size()) + got > MaxTextFileBytes) {
+      throw readError(path, QStringLiteral("ファイルが大きすぎます (%1 MB まで)")
+                                .arg(MaxTextFileBytes / (1024 * 1024)));
+    }
+    text.append(buffer, static_cast<size_t>(got));
   }
-  return bytes.toStdString();
+  return text;
 }
 
 void writeTextFileAtomic(const QString& path, const std::string& text) {
   const QFileInfo info(path);
   if (!info.dir().exists()) {
-    throw GameError(QStringLiteral("ファイル %1 を書けません: フォルダ %2 がありません")
-                        .arg(path, info.dir().path()));
+    throw writeError(path, QStringLiteral("フォルダ %1 がありません").arg(info.dir().path()));
   }
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) {
-    throw GameError(QStringLiteral("ファイル %1 を作れません: %2").arg(path, file.errorString()));
+  if (info.isDir()) throw writeError(path, systemErrorText(EISDIR));
+  const QByteArray target = QFile::encodeName(path);
+  struct stat old {};
+  const bool replacing = ::stat(target.constData(), &old) == 0;
+  // A file the player marked read-only keeps its content.
+  if (replacing && ::access(target.constData(), W_OK) != 0) {
+    throw writeError(path, errno == EACCES ? QStringLiteral("書き込みが禁止されています")
+                                           : systemErrorText(errno));
   }
-  const auto size = static_cast<qint64>(text.size());
-  if (file.write(text.data(), size) != size || !file.commit()) {
-    throw GameError(QStringLiteral("ファイル %1 を書けません: %2").arg(path, file.errorString()));
-  }
+
+  QByteArray temporary;
+  Descriptor fd(createTemporary(target, temporary));
+  if (fd.get() < 0) throw writeError(path, systemErrorText(errno));
+  const auto fail = [&](int error) {
+    ::unlink(temporary.constData());
+    return writeError(path, systemErrorText(error));
+  };
+  if (replacing) (void)::fchmod(fd.get(), old.st_mode & 07777);
+  if (!writeAll(fd.get(), text)) throw fail(errno);
+  if (::fsync(fd.get()) != 0) throw fail(errno);
+  if (fd.close() != 0) throw fail(errno);
+  if (::rename(temporary.constData(), target.constData()) != 0) throw fail(errno);
+  // The new name is on disk too once the folder is synced; a folder that cannot be synced
+  // still holds the whole file.
+  const QByteArray folder = QFile::encodeName(info.dir().path());
+  Descriptor dir(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (dir.get() >= 0) (void)::fsync(dir.get());
 }
 
 }  // namespace boxyard

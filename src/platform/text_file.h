@@ -1,4 +1,5 @@
-// Whole-file text reads and atomic writes, with errors that name the file and the reason.
+// Whole-file text reads and atomic writes, with Japanese errors that name the file and the
+// reason.
 #pragma once
 
 #include <QString>
@@ -6,11 +7,16 @@
 
 namespace boxyard {
 
+// Files the game reads are small; anything larger is refused rather than read into memory.
+inline constexpr qint64 MaxTextFileBytes = 16 * 1024 * 1024;
+
 // Reads the whole file; throws GameError naming the file when it cannot be opened or read.
 std::string readTextFile(const QString& path);
 
-// Replaces the file in one step: the old file stays whole when the write fails.
-// Throws GameError naming the file and the reason.
+// Replaces the file in one step: the text goes to a new file beside it, every write and the
+// flush to disk are checked, and only then does the new file take the old one's name. When
+// anything fails (a full disk, no permission, no folder) the old file stays byte for byte as it
+// was and GameError names the file and the reason. A file marked read-only is not replaced.
 void writeTextFileAtomic(const QString& path, const std::string& text);
 
 }  // namespace boxyard

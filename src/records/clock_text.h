@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <QTime>
+#include <algorithm>
 #include <cstdint>
 
 namespace boxyard {
@@ -13,7 +14,9 @@ inline QString timeOfDayText(const QTime& time) {
 }
 
 // Elapsed seconds as hours, minutes and seconds of at least two digits each ("100:00:00").
-inline QString elapsedText(int32_t seconds) {
+// A time is never negative: below zero shows as "00:00:00".
+inline QString elapsedText(int32_t elapsed) {
+  const int32_t seconds = std::max(elapsed, 0);
   const int32_t h = seconds / 3600;
   const int32_t m = (seconds - 3600 * h) / 60;
   const int32_t s = seconds - 3600 * h - 60 * m;

@@ -3,7 +3,9 @@
 #include <QLineEdit>
 
 #include "app/tban.h"
+#include "game/format/line_reader.h"
 #include "platform/game_error.h"
+#include "records/level_numbers.h"
 
 namespace boxyard {
 namespace {
@@ -12,11 +14,13 @@ namespace {
 int32_t typedNumber(const QString& text) {
   bool ok = false;
   const int32_t number = text.trimmed().toInt(&ok);
-  if (!ok) throw GameError(QStringLiteral("「%1」は整数ではありません").arg(text));
+  if (!ok) {
+    const std::string shown = printableQuote(text.toUtf8().toStdString());
+    throw GameError(
+        QStringLiteral("「%1」は整数ではありません").arg(QString::fromStdString(shown)));
+  }
   return number;
 }
-
-constexpr int32_t ParkingLevel = 1001;
 
 }  // namespace
 

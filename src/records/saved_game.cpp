@@ -1,5 +1,7 @@
 // Saving the game in progress (G<n>.mzf) and loading it again.
+#include <QFileInfo>
 #include <QLabel>
+#include <QRegularExpression>
 
 #include "app/tban.h"
 #include "game/format/maze_text.h"
@@ -14,34 +16,54 @@ QString gamePath(const QString& dataDir, int32_t number) {
   return dataDir + hostPath(QStringLiteral("\\G%1.mzf").arg(number));
 }
 
+// A level's own file. A game written over it would replace the level, and read as a game its
+// header and step limit would become elapsed seconds and steps.
+bool isLevelFile(const QString& path) {
+  static const QRegularExpression name(QStringLiteral("^M-?[0-9]+\\.mzf$"),
+                                       QRegularExpression::CaseInsensitiveOption);
+  return name.match(QFileInfo(path).fileName()).hasMatch();
+}
+
 }  // namespace
 
 void Tban::GmSVClick() {
-  const std::optional<QString> chosen = files().saveFile();
-  FileName = chosen ? *chosen : gamePath(Dir(QStringLiteral("\\DATA")), MazeNo);
-  MazeText game{ElapsedSecs, StepCount, MazeNo, BoardCols, BoardRows, {}};
-  for (int32_t c = 0; c < BoardCols; ++c) {
-    for (int32_t r = 0; r < BoardRows; ++r) game.cells.push_back(Board.at(c, r));
+  const std::optional<QString> chosen =
+      files().saveFile(gamePath(Dir(QStringLiteral("\\DATA")), MazeNo));
+  if (!chosen) return;  // a cancelled dialog saves nothing
+  if (isLevelFile(*chosen)) {
+    throw GameError(
+        QStringLiteral(
+            "%1 は迷路ファイルの名前です。ゲームは G%2.mzf のような別の名前で保存してください")
+            .arg(*chosen)
+            .arg(MazeNo));
   }
-  writeTextFileAtomic(findCaseInsensitive(FileName), formatMazeText(game));
+  FileName = *chosen;
+  writeTextFileAtomic(findCaseInsensitive(FileName),
+                      formatMazeText(currentMaze(ElapsedSecs, StepCount)));
 }
 
 void Tban::GmLDClick() {
-  if (AskFile == 1) {
-    const std::optional<QString> chosen = files().openFile();
-    FileName = chosen ? *chosen : gamePath(Dir(QStringLiteral("\\DATA")), MazeNo);
+  const std::optional<QString> chosen =
+      files().openFile(gamePath(Dir(QStringLiteral("\\DATA")), MazeNo));
+  if (!chosen) return;
+  if (isLevelFile(*chosen)) {
+    throw GameError(QStringLiteral("%1 は迷路ファイルで、保存したゲームではありません。"
+                                   "「ゲームの保存」で作ったファイルを選んでください")
+                        .arg(*chosen));
   }
-  const QString path = findCaseInsensitive(FileName);
+  const QString path = findCaseInsensitive(*chosen);
   if (!fileExistsAnyCase(path)) {
-    throw GameError(QStringLiteral("ファイル %1 が見つかりません").arg(FileName));
+    throw GameError(QStringLiteral("ファイル %1 が見つかりません").arg(*chosen));
   }
   MazeText game;
   try {
-    game = parseMazeText(readTextFile(path));
+    game = parseSavedGame(readTextFile(path));
   } catch (const MazeTextError& error) {
-    throw GameError(QStringLiteral("ゲームファイル %1 を読めません: %2")
-                        .arg(FileName, QString::fromUtf8(error.what())));
+    throw GameError(QStringLiteral("%1 は保存したゲームとして読めません: %2")
+                        .arg(*chosen, QString::fromUtf8(error.what())));
   }
+  // The whole file was good: only now does anything change.
+  FileName = *chosen;
   ElapsedSecs = game.first;
   StepCount = game.second;
   storeMaze(game);

@@ -11,11 +11,35 @@ void Tban::openSound(MediaPlayer& player, int32_t n) {
       SoundFiles.at(static_cast<size_t>(n)).isEmpty()) {
     throw GameError(QStringLiteral("サウンド番号 %1 のファイルがありません").arg(n));
   }
-  player.open(Dir(QStringLiteral("\\SOUND")) + hostPath(SoundFiles.at(static_cast<size_t>(n))));
+  const QString path =
+      Dir(QStringLiteral("\\SOUND")) + hostPath(SoundFiles.at(static_cast<size_t>(n)));
+  try {
+    player.open(path);
+  } catch (const GameError& error) {
+    // At start-up the error ends the sequence at its step. Later a missing sound must not stop
+    // a move or a solve from saving its record: it is reported once and then stays silent.
+    if (starting_) {
+      soundTroubles_.insert(path);
+      throw;
+    }
+    soundTrouble(path, error.message());
+  }
 }
 
 void Tban::playSound(MediaPlayer& player) {
-  player.play();
+  // A player left closed by a failed open is silent: that fault was reported already.
+  if (player.mode() == MediaPlayer::Mode::NotOpen && !soundTroubles_.isEmpty()) return;
+  try {
+    player.play();
+  } catch (const GameError& error) {
+    soundTrouble(error.message(), error.message());
+  }
+}
+
+void Tban::soundTrouble(const QString& key, const QString& message) {
+  if (soundTroubles_.contains(key)) return;
+  soundTroubles_.insert(key);
+  notify(message);
 }
 
 void Tban::oto1(int32_t n) {

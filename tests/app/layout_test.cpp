@@ -14,7 +14,7 @@
 namespace boxyard::test {
 namespace {
 
-enum class Kind { Label, Edit, Button, Group, UpDown, Panel, Slot };
+enum class Kind { Label, FittedLabel, Edit, Button, Group, UpDown, Panel, Slot };
 
 struct Control {
   const char* name;
@@ -58,7 +58,7 @@ const Control Controls[] = {
     {"Edtstep", Kind::Edit, "GroupBox3", {24, 172, 57, 29}, nullptr, 19, true, true, false},
     {"Maxstep", Kind::Edit, "GroupBox3", {88, 172, 65, 29}, nullptr, 19, true, true, false},
     {"UDStep", Kind::UpDown, "GroupBox3", {52, 223, 61, 25}, nullptr, 0, false, false, false},
-    {"lblCheck", Kind::Label, "GroupBox3", {132, 224, 11, 19}, "0", 19, true, false, false},
+    {"lblCheck", Kind::FittedLabel, "GroupBox3", {132, 224, 11, 19}, "0", 19, true, false, false},
     {"btnMugen", Kind::Button, "GroupBox3", {24, 270, 129, 25}, "1000歩まで許可", 16, true, false, false},
     {"Label8", Kind::Label, "GroupBox3", {24, 312, 85, 16}, "現在格納数", 16, true, false, false},
     {"BitInit", Kind::Button, "GroupBox3", {24, 353, 121, 41}, "初期画面", 15, true, false, false},
@@ -82,6 +82,7 @@ QString textOf(const QWidget* widget) {
 bool isKind(const QWidget* widget, Kind kind) {
   switch (kind) {
     case Kind::Label:
+    case Kind::FittedLabel:
     case Kind::Panel:
       return qobject_cast<const QLabel*>(widget) != nullptr;
     case Kind::Edit:
@@ -107,7 +108,15 @@ TEST(Layout, EveryControlStandsWhereItShould) {
     ASSERT_NE(widget, nullptr);
     EXPECT_TRUE(isKind(widget, expected.kind));
     EXPECT_EQ(widget->parentWidget()->objectName(), QString::fromLatin1(expected.parent));
-    EXPECT_EQ(widget->geometry(), expected.geometry);
+    if (expected.kind == Kind::FittedLabel) {
+      // A label that fits its text keeps its place and height and is never narrower than laid
+      // out; how much wider depends on the font's metrics.
+      EXPECT_EQ(widget->pos(), expected.geometry.topLeft());
+      EXPECT_EQ(widget->height(), expected.geometry.height());
+      EXPECT_GE(widget->width(), expected.geometry.width());
+    } else {
+      EXPECT_EQ(widget->geometry(), expected.geometry);
+    }
     if (expected.text != nullptr) {
       EXPECT_EQ(textOf(widget), QString::fromUtf8(expected.text));
     }

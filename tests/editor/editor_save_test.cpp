@@ -149,7 +149,7 @@ TEST_F(Editor, SaveUnderTheCurrentNumberKeepsTheNewPatternUnnumbered) {
   EXPECT_EQ(parseMazeText(folder.readFile("DATA/M7.mzf")).cell(6, 6), CellFloor);
 }
 
-TEST_F(Editor, NewPatternsOfOneRunTakeNumbersInTurnAndTheNextRunStartsAgain) {
+TEST_F(Editor, NewPatternsTakeTheFreeNumbersInTurnAcrossRuns) {
   g().NewClick();
   clickCell(g(), 1, 1);
   g().AutoExitClick();
@@ -161,16 +161,34 @@ TEST_F(Editor, NewPatternsOfOneRunTakeNumbersInTurnAndTheNextRunStartsAgain) {
   EXPECT_EQ(parseMazeText(folder.readFile("DATA/M55.mzf")).cell(2, 2), CellWall);
   EXPECT_EQ(parseMazeText(folder.readFile("DATA/M55.mzf")).number, 55);
 
+  // The next run starts from 53 levels again, and its new pattern still finds the first
+  // number without a file: the levels made before are kept.
   game.reset();
   game = std::make_unique<Game>(folder, players.platform());
   EXPECT_EQ(g().LevelCount, 53);
   g().NewClick();
   clickCell(g(), 3, 3);
   g().AutoExitClick();
-  EXPECT_EQ(g().MazeNo, 54);
-  const MazeText replaced = parseMazeText(folder.readFile("DATA/M54.mzf"));
-  EXPECT_EQ(replaced.cell(3, 3), CellWall);
-  EXPECT_EQ(replaced.cell(1, 1), CellFloor);
+  EXPECT_TRUE(errors().isEmpty()) << errors().toStdString();
+  EXPECT_EQ(g().MazeNo, 56);
+  EXPECT_EQ(g().LevelCount, 56);
+  EXPECT_EQ(g().UDMaze->rule().position(), 56);
+  EXPECT_EQ(g().edtMN->text(), "56");
+  EXPECT_EQ(parseMazeText(folder.readFile("DATA/M56.mzf")).cell(3, 3), CellWall);
+  EXPECT_EQ(parseMazeText(folder.readFile("DATA/M54.mzf")).cell(1, 1), CellWall);
+  EXPECT_EQ(parseMazeText(folder.readFile("DATA/M54.mzf")).cell(3, 3), CellFloor);
+}
+
+TEST_F(Editor, NewPatternSkipsANumberWhoseFileDiffersOnlyInCase) {
+  const std::string earlier = levelText({"####", "#@.#", "####"}, 999, 54);
+  folder.writeFile("DATA/m54.MZF", earlier);
+  g().NewClick();
+  clickCell(g(), 1, 1);
+  g().AutoExitClick();
+  EXPECT_EQ(g().MazeNo, 55);
+  EXPECT_EQ(g().LevelCount, 55);
+  EXPECT_EQ(folder.readFile("DATA/m54.MZF"), earlier);
+  EXPECT_EQ(parseMazeText(folder.readFile("DATA/M55.mzf")).number, 55);
 }
 
 TEST_F(Editor, BoardWithoutColumnsIsWrittenWithoutCells) {

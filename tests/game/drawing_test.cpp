@@ -22,11 +22,14 @@ void paintMarker(Tban& game) {
 
 TEST(Gamen, DrawsEachCodeWithItsPictureAndNothingForCodesWithoutMeaning) {
   GameFolder folder;
-  // One column per code, one row: 0 1 2 3 6 8 9 and the meaningless 4 5 7 12 -1.
+  // One column per code, one row: 0 1 2 3 6 8 9 and the meaningless 4 5 7 12 -1. A level file
+  // holds codes 0..9 only; the last two reach the board by other ways.
   folder.writeLevel(1,
                     "999\r\n50\r\n1\r\n12\r\n1\r\n0\r\n1\r\n2\r\n3\r\n6\r\n8\r\n9\r\n4\r\n5\r\n7"
-                    "\r\n12\r\n-1\r\n");
+                    "\r\n0\r\n0\r\n");
   Game game(folder);
+  game->Board.at(10, 0) = 12;
+  game->Board.at(11, 0) = -1;
   paintMarker(*game);
   game->Gamen();
   const std::vector<QRgb> expected = {colourOf("back.bmp"),

@@ -1,9 +1,12 @@
 // Moving, pushing, solving and failing through the window's key handler.
 #include <gtest/gtest.h>
 
+#include <QDirIterator>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <map>
 
 #include "game/format/maze_text.h"
 #include "platform/surface.h"
@@ -317,6 +320,53 @@ TEST(Moves, KeysReachTheWindowWhateverHasFocusAndStillReachTheControl) {
   QTest::keyClick(game->UDMaze, Qt::Key_Right);
   EXPECT_EQ(game->UDMaze->rule().position(), 1) << "arrow keys never move the level control";
   EXPECT_EQ(game->ManX, 2);
+}
+
+// Every file of the folder with its bytes, to show that nothing was written.
+std::map<QString, std::string> filesIn(const GameFolder& folder) {
+  std::map<QString, std::string> files;
+  QDirIterator it(folder.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QString path = it.next();
+    files[path] = folder.readFile(QDir(folder.path()).relativeFilePath(path));
+  }
+  return files;
+}
+
+TEST(Moves, KeypadMoveNeverTypesIntoTheExchangeBox) {
+  GameFolder folder;
+  folder.writeLevel(1, levelText({"#######", "#  @  #", "#  $ .#", "#     #", "#######"}));
+  for (int n = 2; n <= 8; ++n) folder.writeLevel(n, levelText({"####", "#@.#", "####"}, 10, n));
+  Game game(folder);
+  game->show();
+  game->EditEXG->setFocus();
+  const auto before = filesIn(folder);
+  const std::pair<Qt::Key, int32_t> keypad[] = {
+      {Qt::Key_8, 3}, {Qt::Key_4, 2}, {Qt::Key_6, 3}, {Qt::Key_2, 3}};
+  for (const auto& [key, manX] : keypad) {
+    QTest::keyClick(game->EditEXG, key, Qt::KeypadModifier);
+    EXPECT_EQ(game->ManX, manX) << "the window moved the man";
+  }
+  EXPECT_EQ(game->ManY, 2) << "up, left, right, then down onto the item's old place";
+  EXPECT_EQ(game->EditEXG->text(), "") << "no digit reached the box";
+  EXPECT_EQ(filesIn(folder), before) << "no level file was exchanged";
+  EXPECT_EQ(game->MazeNo, 1);
+
+  // Keys that do not move still type: a digit from the main row starts an exchange.
+  QTest::keyClick(game->EditEXG, Qt::Key_5);
+  EXPECT_EQ(game->MazeNo, 5);
+  EXPECT_TRUE(game.errors->isEmpty()) << game.errors->join('\n').toStdString();
+}
+
+TEST(Moves, StoredCountShowsWholeWhenAnItemLeavesItsPlace) {
+  GameFolder folder;
+  folder.writeLevel(1, levelText({"######", "#@*  #", "#.$  #", "######"}));
+  Game game(folder);
+  press(*game, Right);  // pushes the stored item off its place
+  ASSERT_EQ(game->lblCheck->text(), "-1");
+  const QFontMetrics metrics(game->lblCheck->font());
+  EXPECT_GE(game->lblCheck->width(), metrics.horizontalAdvance(QStringLiteral("-1")));
+  EXPECT_EQ(game->lblCheck->x(), 132) << "the label keeps its left edge";
 }
 
 }  // namespace

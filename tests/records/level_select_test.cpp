@@ -321,7 +321,7 @@ TEST_F(Levels, ExchangeCommandAfterAnotherLevelsGameWritesBothNumbers) {
   goTo(2);
   // A saved game of level 6 read while level 2 was the last one started.
   folder.writeFile("DATA/G6.mzf", numbered(6));
-  game->FileName = folder.file("DATA/G6.mzf");
+  game.chooser->answers.push_back(folder.file("DATA/G6.mzf"));
   game->GmLDClick();
   ASSERT_EQ(game->MazeNo, 6);
   ASSERT_EQ(game->LastMazeNo, 2);

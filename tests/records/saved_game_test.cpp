@@ -47,7 +47,7 @@ std::vector<std::string> wideRoom() {
   return rows;
 }
 
-TEST(SavedGame, CancelledDialogSavesUnderTheLevelNumberInTheLevelLayout) {
+TEST(SavedGame, DialogStartsAtTheLevelsGameInDataAndSavesTheLevelLayout) {
   GameFolder folder;
   folder.writeLevel(1, levelText(wideRoom(), 300, 12));
   FakePlayers players;
@@ -56,10 +56,11 @@ TEST(SavedGame, CancelledDialogSavesUnderTheLevelNumberInTheLevelLayout) {
   press(*game, Down);
   game->ElapsedSecs = 125;
   const Snapshot before(*game);
+  game.chooser->answers.push_back(folder.file("DATA/G12.mzf"));
   game->menuItem("GmSV")->trigger();
 
   EXPECT_TRUE(game.errors->isEmpty()) << game.errors->join('\n').toStdString();
-  EXPECT_EQ(game.chooser->asked, 1);
+  EXPECT_EQ(game.chooser->suggestions, QStringList{folder.file("DATA/G12.mzf")});
   EXPECT_EQ(game->FileName, folder.file("DATA/G12.mzf"));
   const std::string text = folder.readFile("DATA/G12.mzf");
   MazeText expected{125, 2, 12, 16, 12, {}};
@@ -73,6 +74,38 @@ TEST(SavedGame, CancelledDialogSavesUnderTheLevelNumberInTheLevelLayout) {
   EXPECT_EQ(parseMazeText(text).cell(2, 2), CellMan);
   EXPECT_EQ(Snapshot(*game), before) << "saving changes nothing in play";
   EXPECT_TRUE(game->Playing);
+}
+
+TEST(SavedGame, CancelledDialogSavesNothing) {
+  GameFolder folder;
+  folder.writeLevel(1, levelText(wideRoom(), 300, 12));
+  const std::string earlier = "7\r\n1\r\n12\r\n1\r\n1\r\n3\r\n";
+  folder.writeFile("DATA/G12.mzf", earlier);
+  FakePlayers players;
+  Game game(folder, players.platform());
+  press(*game, Right);
+  const QString fileName = game->FileName;
+  game->menuItem("GmSV")->trigger();
+  EXPECT_TRUE(game.errors->isEmpty()) << game.errors->join('\n').toStdString();
+  EXPECT_EQ(game.chooser->asked, 1);
+  EXPECT_EQ(folder.readFile("DATA/G12.mzf"), earlier) << "the earlier game is kept";
+  EXPECT_EQ(game->FileName, fileName);
+  EXPECT_EQ(QDir(folder.file("DATA")).entryList(QDir::Files), (QStringList{"G12.mzf", "M1.mzf"}));
+}
+
+TEST(SavedGame, GameIsNeverWrittenOverALevelFile) {
+  GameFolder folder;
+  folder.writeLevel(1, levelText(wideRoom(), 300));
+  const std::string level5 = levelText({"#####", "#@$.#", "#####"}, 30, 5);
+  folder.writeLevel(5, level5);
+  FakePlayers players;
+  Game game(folder, players.platform());
+  press(*game, Right);
+  game.chooser->answers.push_back(folder.file("DATA/m5.MZF"));
+  game->menuItem("GmSV")->trigger();
+  ASSERT_EQ(game.errors->size(), 1);
+  EXPECT_TRUE(game.errors->front().contains("迷路ファイル")) << game.errors->front().toStdString();
+  EXPECT_EQ(folder.readFile("DATA/M5.mzf"), level5);
 }
 
 TEST(SavedGame, ChosenNameIsUsedAsItIs) {
@@ -96,6 +129,7 @@ TEST(SavedGame, LoadReturnsToTheSavedGame) {
   press(*game, Right);
   press(*game, Down, 2);
   game->ElapsedSecs = 125;
+  game.chooser->answers.push_back(folder.file("DATA/G12.mzf"));
   game->GmSVClick();
   const Snapshot saved(*game);
 
@@ -104,6 +138,7 @@ TEST(SavedGame, LoadReturnsToTheSavedGame) {
   game->StepCount = 301;  // over the limit: the attempt has failed
   press(*game, Left);
   ASSERT_FALSE(game->Playing);
+  game.chooser->answers.push_back(folder.file("DATA/G12.mzf"));
   game->menuItem("GmLD")->trigger();
 
   EXPECT_TRUE(game.errors->isEmpty()) << game.errors->join('\n').toStdString();
@@ -128,8 +163,9 @@ TEST(SavedGame, LoadingAnotherLevelsGameKeepsTheLevelBoxes) {
   Game game(folder, players.platform());
   game->UDMaze->press(UDBtn::Next);
   game->UDMaze->press(UDBtn::Next);
-  game->FileName = folder.file("DATA/G7.mzf");
+  game.chooser->answers.push_back(folder.file("DATA/G7.mzf"));
   game->GmLDClick();
+  EXPECT_EQ(game.chooser->suggestions, QStringList{folder.file("DATA/G3.mzf")});
   EXPECT_EQ(game->MazeNo, 7);
   EXPECT_EQ(game->edtMN->text(), "3");
   EXPECT_EQ(game->UDMaze->rule().position(), 3);
@@ -147,7 +183,7 @@ TEST(SavedGame, SmallerBoardLeavesTheLargerOnesTilesAround) {
   folder.writeFile("DATA/G1.mzf", levelText({"#####", "#@$.#", "#####"}, 0, 1, 0));
   FakePlayers players;
   Game game(folder, players.platform());
-  game->FileName = folder.file("DATA/G1.mzf");
+  game.chooser->answers.push_back(folder.file("DATA/G1.mzf"));
   game->GmLDClick();
   EXPECT_EQ(game->BoardCols, 5);
   EXPECT_EQ(game->BoardRows, 3);
@@ -176,7 +212,7 @@ TEST(SavedGame, LoadCountsTheItemsOfTheLoadedBoard) {
     folder.writeFile("DATA/G1.mzf", levelText(c.rows, 0, 1, 0));
     FakePlayers players;
     Game game(folder, players.platform());
-    game->FileName = folder.file("DATA/G1.mzf");
+    game.chooser->answers.push_back(folder.file("DATA/G1.mzf"));
     game->GmLDClick();
     EXPECT_EQ(game->ItemCount, c.items) << c.name;
     EXPECT_EQ(game->StoredCount, c.stored) << c.name;
@@ -202,7 +238,8 @@ TEST_P(SavedGameRefuses, ChangesNothingAndNamesTheFile) {
   press(*game, Right);
   game->ElapsedSecs = 77;
   if (GetParam().text != nullptr) folder.writeFile("DATA/G1.mzf", GetParam().text);
-  game->FileName = folder.file("DATA/G1.mzf");
+  game.chooser->answers.push_back(folder.file("DATA/G1.mzf"));
+  const QString fileName = game->FileName;
   const Snapshot before(*game);
   const QImage screen = game->Canvas->image().copy();
   game->menuItem("GmLD")->trigger();
@@ -211,69 +248,65 @@ TEST_P(SavedGameRefuses, ChangesNothingAndNamesTheFile) {
   EXPECT_TRUE(error.contains(folder.file("DATA/G1.mzf"))) << error.toStdString();
   EXPECT_TRUE(error.contains(QString::fromUtf8(GetParam().shows))) << error.toStdString();
   EXPECT_EQ(Snapshot(*game), before);
+  EXPECT_EQ(game->FileName, fileName);
   EXPECT_EQ(game->Canvas->image(), screen) << "nothing is redrawn";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     BadGames, SavedGameRefuses,
-    testing::Values(BadGame{"Missing", nullptr, "見つかりません"},
-                    BadGame{"NotANumber", "5\r\n2\r\n1\r\n2\r\n2\r\n1\r\n1\r\n-\r\n1\r\n",
-                            "8 行目"},
-                    BadGame{"Short", "5\r\n2\r\n1\r\n2\r\n2\r\n1\r\n1\r\n1\r\n", "9 行目"},
-                    BadGame{"EmptyLine", "5\r\n\r\n1\r\n2\r\n2\r\n1\r\n1\r\n1\r\n1\r\n", "2 行目"},
-                    BadGame{"TooManyRows", "5\r\n2\r\n1\r\n2\r\n28\r\n", "5 行目"}),
+    testing::Values(
+        BadGame{"Missing", nullptr, "見つかりません"},
+        BadGame{"NotANumber", "5\r\n2\r\n1\r\n2\r\n2\r\n1\r\n1\r\n-\r\n1\r\n", "8 行目"},
+        BadGame{"Short", "5\r\n2\r\n1\r\n2\r\n2\r\n1\r\n1\r\n1\r\n", "9 行目"},
+        BadGame{"EmptyLine", "5\r\n\r\n1\r\n2\r\n2\r\n1\r\n1\r\n1\r\n1\r\n", "2 行目"},
+        BadGame{"TooManyRows", "5\r\n2\r\n1\r\n2\r\n28\r\n", "5 行目"},
+        BadGame{"NegativeColumns", "5\r\n2\r\n1\r\n-3\r\n4\r\n", "4 行目"},
+        BadGame{"NegativeSteps", "5\r\n-2\r\n1\r\n1\r\n1\r\n3\r\n", "2 行目"},
+        BadGame{"CellOutOfRange", "5\r\n2\r\n1\r\n1\r\n2\r\n3\r\n2147483647\r\n", "7 行目"},
+        BadGame{"LineAfterTheLastCell", "5\r\n2\r\n1\r\n1\r\n1\r\n3\r\n3\r\n", "7 行目"}),
     [](const testing::TestParamInfo<BadGame>& info) { return std::string(info.param.name); });
 
-TEST(SavedGame, NegativeCountsLoadNoCells) {
-  GameFolder folder;
-  folder.writeLevel(1, levelText({"######", "#@ $.#", "######"}, 30));
-  folder.writeFile("DATA/G1.mzf", "5\r\n2\r\n1\r\n-3\r\n4\r\n");
-  FakePlayers players;
-  Game game(folder, players.platform());
-  game->FileName = folder.file("DATA/G1.mzf");
-  game->menuItem("GmLD")->trigger();
-  EXPECT_TRUE(game.errors->isEmpty()) << game.errors->join('\n').toStdString();
-  EXPECT_EQ(game->BoardCols, -3);
-  EXPECT_EQ(game->BoardRows, 4);
-  EXPECT_EQ(game->ItemCount, 0);
-  EXPECT_EQ(game->Board.at(3, 1), CellItem) << "the old cells stay in the grid";
-  game->GmSVClick();
-  EXPECT_EQ(folder.readFile("DATA/G1.mzf"), "5\r\n2\r\n1\r\n-3\r\n4\r\n");
-}
-
-TEST(SavedGame, AfterALevelStartTheLoadReadsTheLevelFile) {
+TEST(SavedGame, AfterALevelStartTheLoadAsksAndNeverReadsTheLevelFileAsAGame) {
   GameFolder folder;
   folder.writeLevel(1, levelText({"######", "#@ $.#", "######"}, 30, 1, 999));
   FakePlayers players;
   Game game(folder, players.platform());
   press(*game, Right);
-  game->GmLDClick();
-  EXPECT_EQ(game->ElapsedSecs, 999) << "the header value read as seconds";
-  EXPECT_EQ(game->StepCount, 30) << "the limit read as steps";
-  EXPECT_EQ(game->ManX, 1);
+  ASSERT_EQ(game->FileName, folder.file("DATA/M1.mzf"));
+  const Snapshot before(*game);
+  game->menuItem("GmLD")->trigger();  // cancelled
+  EXPECT_EQ(game.chooser->suggestions, QStringList{folder.file("DATA/G1.mzf")});
+  EXPECT_TRUE(game.errors->isEmpty()) << game.errors->join('\n').toStdString();
+  EXPECT_EQ(Snapshot(*game), before);
+
+  game.chooser->answers.push_back(folder.file("DATA/M1.mzf"));
+  game->menuItem("GmLD")->trigger();
+  ASSERT_EQ(game.errors->size(), 1);
+  EXPECT_TRUE(game.errors->front().contains(folder.file("DATA/M1.mzf")));
+  EXPECT_TRUE(game.errors->front().contains("迷路ファイル")) << game.errors->front().toStdString();
+  EXPECT_EQ(Snapshot(*game), before);
+  EXPECT_TRUE(game->Playing);
+  press(*game, Left);
+  EXPECT_EQ(game->StepCount, 2) << "play goes on: no game over from a limit read as steps";
 }
 
-TEST(SavedGame, LoadAsksForTheFileOnlyAfterAFailedPick) {
-  // The dialog gives the saved game, or is cancelled.
+TEST(SavedGame, LoadReadsAnyPickedGameAndACancelReadsNothing) {
   for (const bool picks : {true, false}) {
     GameFolder folder;
     folder.writeLevel(1, levelText({"######", "#@ $.#", "######"}, 30));
-    folder.writeFile("bad.txt", "oops\r\n");
     const std::string saved = levelText({"######", "# @$.#", "######"}, 8, 1, 50);
-    folder.writeFile(picks ? "mine.sav" : "DATA/G1.mzf", saved);
+    folder.writeFile("mine.sav", saved);
+    folder.writeFile("DATA/G1.mzf", saved);
     FakePlayers players;
     Game game(folder, players.platform());
-    game.chooser->answers.push_back(folder.file("bad.txt"));
-    game->menuItem("Simei")->trigger();
-    ASSERT_EQ(game->AskFile, 1);
     if (picks) game.chooser->answers.push_back(folder.file("mine.sav"));
     game->menuItem("GmLD")->trigger();
-    EXPECT_EQ(game.chooser->asked, 2) << picks;
-    EXPECT_EQ(game->FileName, folder.file(picks ? "mine.sav" : "DATA/G1.mzf"));
-    EXPECT_EQ(game->ElapsedSecs, 50) << picks;
-    EXPECT_EQ(game->StepCount, 8) << picks;
-    EXPECT_EQ(game->ManX, 2) << picks;
-    EXPECT_EQ(game->AskFile, 0) << "the redraw ends the asking";
+    EXPECT_TRUE(game.errors->isEmpty()) << game.errors->join('\n').toStdString();
+    EXPECT_EQ(game.chooser->asked, 1) << picks;
+    EXPECT_EQ(game->FileName, folder.file(picks ? "mine.sav" : "DATA/M1.mzf"));
+    EXPECT_EQ(game->ElapsedSecs, picks ? 50 : 0) << picks;
+    EXPECT_EQ(game->StepCount, picks ? 8 : 0) << picks;
+    EXPECT_EQ(game->ManX, picks ? 2 : 1) << picks;
   }
 }
 
@@ -291,6 +324,7 @@ TEST(SavedGame, SaveThatCannotWriteReportsItAndKeepsTheGame) {
       QDir(folder.file("DATA")).mkdir(QStringLiteral("G1.mzf"));
     }
     const Snapshot before(*game);
+    game.chooser->answers.push_back(folder.file("DATA/G1.mzf"));
     game->menuItem("GmSV")->trigger();
     ASSERT_EQ(game.errors->size(), 1);
     EXPECT_TRUE(game.errors->front().contains(folder.file("DATA/G1.mzf")))

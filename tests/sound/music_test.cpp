@@ -113,15 +113,18 @@ TEST(Music, OpenFailureShowsTheErrorAndEndsTheCommand) {
   EXPECT_EQ(g.music().mode(), MediaPlayer::Mode::NotOpen) << "left closed";
 }
 
-TEST(Music, StepSoundComesBeforeTheMoveSoAFailedPlayStopsIt) {
+TEST(Music, StepSoundThatCannotPlayIsReportedOnceAndTheManStillMoves) {
   GameFolder folder;
   folder.writeLevel(1, levelText({"#####", "#@ .#", "#$  #", "#####"}));
   FakePlayers players;
   Game game(folder, players.platform());
   players.slot[1]->close();
   game->run([&] { game->FormKeyDown(39, {}); });
-  EXPECT_EQ(game.errors->size(), 1);
-  EXPECT_EQ(game->ManX, 1) << "the move was not made";
+  game->run([&] { game->FormKeyDown(37, {}); });
+  game->run([&] { game->FormKeyDown(39, {}); });
+  EXPECT_EQ(game.errors->size(), 1) << game.errors->join('\n').toStdString();
+  EXPECT_EQ(game->ManX, 2) << "every move was made";
+  EXPECT_EQ(game->StepCount, 3);
 }
 
 }  // namespace

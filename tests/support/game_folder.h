@@ -38,14 +38,16 @@ class GameFolder {
 // Answers the open and save dialogs from a queue; an empty queue or an empty answer is a cancel.
 class ScriptedChooser : public FileChooser {
  public:
-  std::optional<QString> openFile() override { return next(); }
-  std::optional<QString> saveFile() override { return next(); }
+  std::optional<QString> openFile(const QString& suggested) override { return next(suggested); }
+  std::optional<QString> saveFile(const QString& suggested) override { return next(suggested); }
   QStringList answers;
   int asked = 0;
+  QStringList suggestions;  // what each dialog was opened at
 
  private:
-  std::optional<QString> next() {
+  std::optional<QString> next(const QString& suggested) {
     ++asked;
+    suggestions << suggested;
     const QString answer = answers.isEmpty() ? QString() : answers.takeFirst();
     if (answer.isEmpty()) return std::nullopt;
     return answer;

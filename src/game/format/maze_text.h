@@ -13,6 +13,9 @@ namespace boxyard {
 
 // Largest column or row count the board grid can hold (columns and rows 0..26).
 inline constexpr int32_t MaxLevelSide = 27;
+// Cell codes a file may hold: the meaningful ones and the few unused codes between them.
+inline constexpr int32_t LowestCellCode = 0;
+inline constexpr int32_t HighestCellCode = 9;
 
 struct MazeText {
   int32_t first = 0;   // level file: header value; saved game: elapsed seconds
@@ -38,10 +41,15 @@ class MazeTextError : public std::runtime_error {
   int line_;
 };
 
-// Reads the whole text or throws MazeTextError naming the line. Accepts CR LF or a lone LF and
-// blanks around a number; refuses a count above MaxLevelSide. Lines after the last cell are
-// ignored.
+// Reads a level file or throws MazeTextError naming the line. Accepts CR LF, a lone LF or CR,
+// blanks around a number and a leading byte-order mark; refuses a count above MaxLevelSide and a
+// cell outside LowestCellCode..HighestCellCode. Lines after the last cell are ignored.
 MazeText parseMazeText(std::string_view text);
+
+// Reads a saved game, which is stricter than a level file: elapsed seconds and steps are not
+// negative, the level number is at least 1, counts lie in 0..MaxLevelSide, and nothing but line
+// ends follows the last cell.
+MazeText parseSavedGame(std::string_view text);
 
 // Writes bare numbers with CR LF after every line, the last included.
 std::string formatMazeText(const MazeText& maze);

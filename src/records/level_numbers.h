@@ -1,0 +1,13 @@
+// Level numbers with a meaning of their own.
+#pragma once
+
+#include <cstdint>
+
+namespace boxyard {
+
+// The levels the game ships with, and the count every run starts from.
+inline constexpr int32_t ShippedLevels = 53;
+// The exchange parks the current board under this number and leaves the file in place.
+inline constexpr int32_t ParkingLevel = 1001;
+
+}  // namespace boxyard
