@@ -7,6 +7,7 @@ packages=(
   qt6-base-dev libsdl2-dev libsdl2-mixer-dev
   libgtest-dev libbenchmark-dev
   timgm6mb-soundfont fonts-ipafont-gothic fonts-ipafont-mincho
+  desktop-file-utils appstream dpkg-dev file
 )
 
 missing=()

@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# Installs the build into a staging folder (DESTDIR, prefix /usr) and checks that the result is
+# a desktop game: the launcher and the program it starts, the shipped data, a valid desktop
+# entry and AppStream file that name what is installed, and the icon at every size.
+set -euo pipefail
+cmake=$1
+build=$2
+stage=$3
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+# The launcher test leaves the shipped copy read-only.
+if [ -e "$stage" ]; then
+  chmod -R u+w "$stage"
+  rm -rf "$stage"
+fi
+log=$(DESTDIR="$stage" "$cmake" --install "$build" --prefix /usr 2>&1) || {
+  echo "$log"
+  fail "cmake --install failed"
+}
+usr=$stage/usr
+
+[ "$(head -n 1 "$usr/games/boxyard")" = "#!/bin/sh" ] && [ -x "$usr/games/boxyard" ] ||
+  fail "no launcher script in games/"
+program=$usr/lib/games/boxyard/boxyard
+[ -x "$program" ] && [ "$(head -c 4 "$program" | tail -c 3)" = ELF ] || fail "no program at $program"
+
+# The shipped data is the build's, file for file, and nothing in it is executable.
+diff -r "$build/share" "$usr/share/boxyard" || fail "the installed data differs from the build's"
+[ -f "$usr/share/boxyard/DATA/M1.mzf" ] || fail "no first level"
+odd=$(find "$usr/share/boxyard" -type f ! -perm 644)
+[ -z "$odd" ] || fail "data files not 0644: $odd"
+
+desktop=$usr/share/applications/boxyard.desktop
+[ -f "$desktop" ] || fail "no desktop entry"
+if command -v desktop-file-validate >/dev/null; then
+  desktop-file-validate "$desktop" || fail "desktop-file-validate"
+fi
+command=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
+[ -x "$usr/games/$command" ] || fail "Exec=$command is not the installed launcher"
+icon=$(sed -n 's/^Icon=//p' "$desktop")
+
+metainfo=("$usr"/share/metainfo/*.metainfo.xml)
+[ ${#metainfo[@]} -eq 1 ] && [ -f "${metainfo[0]}" ] || fail "not one AppStream file"
+if command -v appstreamcli >/dev/null; then
+  appstreamcli validate --no-net "${metainfo[0]}" || fail "appstreamcli validate"
+fi
+launchable=$(sed -n 's:.*<launchable type="desktop-id">\(.*\)</launchable>.*:\1:p' "${metainfo[0]}")
+[ "$launchable" = "$(basename "$desktop")" ] || fail "AppStream launches '$launchable'"
+
+# Every size an RGBA PNG of that size (colour type 6: the background stays transparent).
+for size in 16 32 48 64 128 256; do
+  png=$usr/share/icons/hicolor/${size}x${size}/apps/$icon.png
+  [ -f "$png" ] || fail "no $png"
+  read -r -a header < <(od -An -v -tu1 -j 16 -N 10 "$png")
+  width=$(((header[0] << 24) | (header[1] << 16) | (header[2] << 8) | header[3]))
+  height=$(((header[4] << 24) | (header[5] << 16) | (header[6] << 8) | header[7]))
+  [ "$width" -eq "$size" ] && [ "$height" -eq "$size" ] || fail "$png is $width x $height"
+  [ "${header[9]}" -eq 6 ] || fail "$png has colour type ${header[9]}, not RGBA"
+done
+svg=$usr/share/icons/hicolor/scalable/apps/$icon.svg
+grep -q '<svg ' "$svg" && grep -q '<rect ' "$svg" || fail "no drawn SVG icon"
+
+# Compressed as Debian wants: whole, and without a time stamp in the header.
+for gz in "$usr/share/man/man6/boxyard.6.gz" "$usr/share/doc/boxyard/changelog.gz"; do
+  gzip -t "$gz" || fail "$gz is no gzip file"
+  [ "$(od -An -tu1 -j 4 -N 4 "$gz" | tr -s ' ')" = " 0 0 0 0" ] || fail "$gz has a time stamp"
+done
+[ -s "$usr/share/doc/boxyard/copyright" ] || fail "no copyright file"
