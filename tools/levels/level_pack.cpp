@@ -1,6 +1,9 @@
 #include "levels/level_pack.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstdint>
+#include <limits>
 #include <map>
 #include <stdexcept>
 
@@ -14,7 +17,10 @@
 namespace boxyard::levels {
 
 int stepLimitFor(int solutionMoves) {
-  return (solutionMoves * 3 + 19) / 20 * 10;
+  // Worked out wide: three times a very long solution would overflow an int.
+  const int64_t limit = (int64_t{solutionMoves} * 3 + 19) / 20 * 10;
+  constexpr int64_t kLargest = std::numeric_limits<int32_t>::max() / 10 * 10;
+  return static_cast<int>(std::min(limit, kLargest));
 }
 
 std::vector<StoredSolution> readSolutions(std::string_view text) {

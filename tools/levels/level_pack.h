@@ -11,7 +11,7 @@
 namespace boxyard::levels {
 
 // A step limit half again the moves of our solution, rounded up to ten: room for a player's
-// detours without making the level a walk.
+// detours without making the level a walk. At most the largest multiple of ten an int holds.
 int stepLimitFor(int solutionMoves);
 
 struct StoredSolution {

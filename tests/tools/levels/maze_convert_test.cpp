@@ -97,8 +97,9 @@ TEST(StepLimit, IsHalfAgainTheMovesRoundedUpToTen) {
     int moves;
     int limit;
   };
-  for (Case c : {Case{37, 60}, Case{40, 60}, Case{41, 70}, Case{1, 10}, Case{20, 30},
-                 Case{200, 300}, Case{201, 310}}) {
+  for (Case c :
+       {Case{37, 60}, Case{40, 60}, Case{41, 70}, Case{1, 10}, Case{20, 30}, Case{200, 300},
+        Case{201, 310}, Case{1431655758, 2147483640}, Case{2147483647, 2147483640}}) {
     EXPECT_EQ(stepLimitFor(c.moves), c.limit) << c.moves << " moves";
   }
 }
