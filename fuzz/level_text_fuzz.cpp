@@ -21,6 +21,15 @@ bool isLayoutText(std::string_view text) {
   return text.find_first_not_of("-0123456789\r\n") == std::string_view::npos;
 }
 
+// The game's own messages may hold Japanese (UTF-8) but no control bytes.
+bool isOneLineMessage(std::string_view text) {
+  for (char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7F) return false;
+  }
+  return text.size() < 512;
+}
+
 bool isOnePrintableLine(std::string_view text) {
   for (char c : text) {
     if (c < 0x20 || c > 0x7E) return false;
@@ -58,6 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     maze = boxyard::parseMazeText(text);
   } catch (const MazeTextError& e) {
     FUZZ_CHECK(e.line() >= 0);
+    FUZZ_CHECK(isOneLineMessage(e.what()));
     checkToolReading(text);
     return 0;
   }
