@@ -10,7 +10,6 @@
 #include "game/format/maze_text.h"
 #include "levels/level.h"
 #include "levels/maze_convert.h"
-#include "levels/text_input.h"
 
 namespace {
 
@@ -37,14 +36,9 @@ bool isOnePrintableLine(std::string_view text) {
   return true;
 }
 
-// The tools skip a byte-order mark before the game's reader sees the text.
-void checkToolReading(std::string_view text) {
+// The tools read a level file with the game's reader and then turn its cells into a board.
+void checkToolReading(std::string_view text, const std::optional<MazeText>& parsed) {
   using namespace boxyard::levels;
-  std::optional<MazeText> parsed;
-  try {
-    parsed = boxyard::parseMazeText(withoutByteOrderMark(text));
-  } catch (const MazeTextError&) {
-  }
   try {
     const Level level = readLevelFile(text, "M1.mzf");
     FUZZ_CHECK(parsed);
@@ -62,15 +56,17 @@ void checkToolReading(std::string_view text) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
-  MazeText maze;
+  std::optional<MazeText> parsed;
   try {
-    maze = boxyard::parseMazeText(text);
+    parsed = boxyard::parseMazeText(text);
   } catch (const MazeTextError& e) {
     FUZZ_CHECK(e.line() >= 0);
     FUZZ_CHECK(isOneLineMessage(e.what()));
-    checkToolReading(text);
-    return 0;
   }
+  checkToolReading(text, parsed);
+  if (!parsed) return 0;
+
+  const MazeText& maze = *parsed;
   FUZZ_CHECK(maze.cols <= boxyard::MaxLevelSide && maze.rows <= boxyard::MaxLevelSide);
   const size_t cells =
       maze.cols > 0 && maze.rows > 0 ? static_cast<size_t>(maze.cols * maze.rows) : 0;
@@ -81,6 +77,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const MazeText again = boxyard::parseMazeText(written);
   FUZZ_CHECK(again == maze);
   FUZZ_CHECK(boxyard::formatMazeText(again) == written);
-  checkToolReading(text);
   return 0;
 }

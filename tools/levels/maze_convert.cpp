@@ -159,12 +159,12 @@ Level fromMazeText(const MazeText& maze, const std::string& name) {
 }
 
 Level readLevelFile(std::string_view text, const std::string& name) {
-  text = withoutByteOrderMark(text);
   MazeText maze;
   try {
     maze = parseMazeText(text);
   } catch (const MazeTextError& e) {
-    throw LevelError(name, e.line(), describeTextFault(text, e.line()));
+    // The game's reader skips a byte-order mark, so its lines count from after one.
+    throw LevelError(name, e.line(), describeTextFault(withoutByteOrderMark(text), e.line()));
   }
   return fromMazeText(maze, name);
 }

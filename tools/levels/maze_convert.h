@@ -24,8 +24,9 @@ MazeText toMazeText(const Level& level, int32_t number, int32_t stepLimit);
 // Throws LevelError naming `name` and the line of a cell code that is not a level cell.
 Level fromMazeText(const MazeText& maze, const std::string& name);
 
-// Parses a whole level file; a text fault comes back as LevelError too, its reason in English
-// like every other message of the tools. A leading UTF-8 byte-order mark is skipped.
+// Parses a whole level file as the game does (a UTF-8 byte-order mark and lone CRs are taken);
+// a text fault comes back as LevelError too, its reason in English like every other message of
+// the tools.
 Level readLevelFile(std::string_view text, const std::string& name);
 
 // Whether the text is meant as a level file rather than XSB: its first line is a whole number,
