@@ -120,8 +120,9 @@ void writeTextFileAtomic(const QString& path, const std::string& text) {
   const QByteArray target = QFile::encodeName(path);
   struct stat old {};
   const bool replacing = ::stat(target.constData(), &old) == 0;
-  // A file the player marked read-only keeps its content.
-  if (replacing && ::access(target.constData(), W_OK) != 0) {
+  // A file the player marked read-only keeps its content. The effective rights decide, as they
+  // would for the write itself.
+  if (replacing && ::faccessat(AT_FDCWD, target.constData(), W_OK, AT_EACCESS) != 0) {
     throw writeError(path, errno == EACCES ? QStringLiteral("書き込みが禁止されています")
                                            : systemErrorText(errno));
   }

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QLineEdit>
 
+#include "support/file_faults.h"
 #include "support/game_folder.h"
 
 namespace boxyard::test {
@@ -144,14 +145,19 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<BadFile>& info) { return std::string(info.param.name); });
 
 TEST(LevelFile, UnreadableFileIsAnErrorNamingIt) {
-  if (geteuid() == 0) GTEST_SKIP() << "root reads every file";
   GameFolder folder;
   folder.writeLevel(1, Example);
   Game game(folder);
   QFile::setPermissions(folder.file("DATA/M1.mzf"), QFileDevice::Permissions());
-  game->run([&] { game->MLoad(); });
+  game->MazeNo = 1;  // the file names itself level 4
+  {
+    const AsPlayer player;  // root would read it anyway
+    game->run([&] { game->MLoad(); });
+  }
   ASSERT_EQ(game.errors->size(), 1);
   EXPECT_TRUE(game.errors->front().contains(folder.file("DATA/M1.mzf")));
+  EXPECT_TRUE(game.errors->front().contains("アクセスが許可されていません"))
+      << game.errors->front().toStdString();
 }
 
 TEST(LevelFile, SaveWithoutDataFolderIsAnErrorAndCreatesNothing) {
@@ -175,7 +181,7 @@ TEST(LevelFile, SaveThatCannotReplaceKeepsTheOldFile) {
   ASSERT_EQ(game.errors->size(), 1);
   EXPECT_TRUE(game.errors->front().contains(folder.file("DATA/M4.mzf")));
   EXPECT_TRUE(QFileInfo(folder.file("DATA/M4.mzf")).isDir());
-  EXPECT_EQ(QDir(folder.file("DATA")).entryList(QDir::Files), QStringList{"M1.mzf"})
+  EXPECT_EQ(QDir(folder.file("DATA")).entryList(QDir::Files | QDir::Hidden), QStringList{"M1.mzf"})
       << "no temporary file is left behind";
 }
 

@@ -1,12 +1,10 @@
 // Moving, pushing, solving and failing through the window's key handler.
 #include <gtest/gtest.h>
 
-#include <QDirIterator>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
-#include <map>
 
 #include "game/format/maze_text.h"
 #include "platform/surface.h"
@@ -322,17 +320,6 @@ TEST(Moves, KeysReachTheWindowWhateverHasFocusAndStillReachTheControl) {
   EXPECT_EQ(game->ManX, 2);
 }
 
-// Every file of the folder with its bytes, to show that nothing was written.
-std::map<QString, std::string> filesIn(const GameFolder& folder) {
-  std::map<QString, std::string> files;
-  QDirIterator it(folder.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-  while (it.hasNext()) {
-    const QString path = it.next();
-    files[path] = folder.readFile(QDir(folder.path()).relativeFilePath(path));
-  }
-  return files;
-}
-
 TEST(Moves, KeypadMoveNeverTypesIntoTheExchangeBox) {
   GameFolder folder;
   folder.writeLevel(1, levelText({"#######", "#  @  #", "#  $ .#", "#     #", "#######"}));
@@ -340,7 +327,7 @@ TEST(Moves, KeypadMoveNeverTypesIntoTheExchangeBox) {
   Game game(folder);
   game->show();
   game->EditEXG->setFocus();
-  const auto before = filesIn(folder);
+  const auto before = folder.files();
   const std::pair<Qt::Key, int32_t> keypad[] = {
       {Qt::Key_8, 3}, {Qt::Key_4, 2}, {Qt::Key_6, 3}, {Qt::Key_2, 3}};
   for (const auto& [key, manX] : keypad) {
@@ -349,7 +336,7 @@ TEST(Moves, KeypadMoveNeverTypesIntoTheExchangeBox) {
   }
   EXPECT_EQ(game->ManY, 2) << "up, left, right, then down onto the item's old place";
   EXPECT_EQ(game->EditEXG->text(), "") << "no digit reached the box";
-  EXPECT_EQ(filesIn(folder), before) << "no level file was exchanged";
+  EXPECT_EQ(folder.files(), before) << "no level file was exchanged";
   EXPECT_EQ(game->MazeNo, 1);
 
   // Keys that do not move still type: a digit from the main row starts an exchange.

@@ -331,7 +331,8 @@ TEST(SavedGame, SaveThatCannotWriteReportsItAndKeepsTheGame) {
         << game.errors->front().toStdString();
     EXPECT_EQ(Snapshot(*game), before);
     if (!folderMissing) {
-      EXPECT_EQ(QDir(folder.file("DATA")).entryList(QDir::Files), QStringList{"M1.mzf"})
+      EXPECT_EQ(QDir(folder.file("DATA")).entryList(QDir::Files | QDir::Hidden),
+                QStringList{"M1.mzf"})
           << "no half-written file is left";
     }
     EXPECT_TRUE(game->Playing);

@@ -2,6 +2,7 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QImage>
 #include <QTest>
@@ -103,6 +104,18 @@ std::string GameFolder::readFile(const QString& relative) const {
 
 bool GameFolder::exists(const QString& relative) const {
   return QFile::exists(dir_.filePath(relative));
+}
+
+std::map<QString, std::string> GameFolder::files(const QString& relative) const {
+  std::map<QString, std::string> found;
+  QDirIterator it(dir_.filePath(relative), QDir::Files | QDir::Hidden,
+                  QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QString path = it.next();
+    found[QDir(dir_.path()).relativeFilePath(path)] =
+        readFile(QDir(dir_.path()).relativeFilePath(path));
+  }
+  return found;
 }
 
 Game::Game(const GameFolder& folder, Platform platform) {

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -30,6 +31,9 @@ class GameFolder {
   void writeFile(const QString& relative, const std::string& bytes) const;
   [[nodiscard]] std::string readFile(const QString& relative) const;
   [[nodiscard]] bool exists(const QString& relative) const;
+  // Every file under the folder (hidden ones too), by its path relative to the game folder,
+  // with its bytes: two calls compare equal when nothing was written or left behind.
+  [[nodiscard]] std::map<QString, std::string> files(const QString& relative = {}) const;
 
  private:
   QTemporaryDir dir_;

@@ -1,0 +1,104 @@
+// Every command that writes a file, on a disk that refuses the write: the old files stay byte
+// for byte as they were, nothing is left beside them, and the player is told.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <functional>
+#include <optional>
+
+#include "support/fake_player.h"
+#include "support/file_faults.h"
+#include "support/game_folder.h"
+#include "support/play.h"
+
+namespace boxyard::test {
+namespace {
+
+struct SavePath {
+  const char* name;
+  std::function<void(Game&, const GameFolder&)> act;
+};
+
+void PrintTo(const SavePath& path, std::ostream* out) {
+  *out << path.name;
+}
+
+enum class Fault { FullDisk, ReadOnlyFolder, MissingFolder };
+const char* const FaultNames[] = {"full_disk", "read_only_folder", "missing_folder"};
+
+void PrintTo(Fault fault, std::ostream* out) {
+  *out << FaultNames[static_cast<int>(fault)];
+}
+
+const SavePath SavePaths[] = {
+    {"solving a level", [](Game& game, const GameFolder&) { press(*game, Right); }},
+    {"saving the game",
+     [](Game& game, const GameFolder& folder) {
+       game.chooser->answers.push_back(folder.file("DATA/G1.mzf"));
+       game->menuItem("GmSV")->trigger();
+     }},
+    {"leaving the editor with its automatic save",
+     [](Game& game, const GameFolder&) {
+       game->menuItem("Maze")->trigger();
+       game->menuItem("AutoExit")->trigger();
+     }},
+    {"saving the edited level under its number",
+     [](Game& game, const GameFolder&) {
+       game->menuItem("Maze")->trigger();
+       game->menuItem("Nsave")->trigger();
+     }},
+    {"saving a new pattern",
+     [](Game& game, const GameFolder&) {
+       game->menuItem("New")->trigger();
+       game->menuItem("AutoExit")->trigger();
+     }},
+    {"exchanging levels", [](Game& game, const GameFolder&) { game->EditEXG->setText("2"); }},
+    {"storing the board",
+     [](Game& game, const GameFolder&) { game->menuItem("meiroba1")->trigger(); }}};
+
+class SaveFails : public testing::TestWithParam<std::tuple<SavePath, Fault>> {};
+
+TEST_P(SaveFails, KeepsEveryFileAndSaysSo) {
+  const auto& [path, fault] = GetParam();
+  GameFolder folder;
+  folder.writeLevel(1, levelText({"#####", "#@$.#", "#####"}, 30));
+  folder.writeLevel(2, levelText({"######", "#@ $.#", "######"}, 40, 2));
+  folder.writeFile("DATA/G1.mzf", "5\r\n0\r\n1\r\n1\r\n1\r\n3\r\n");
+  FakePlayers players;
+  Game game(folder, players.platform());
+  ASSERT_TRUE(game.errors->isEmpty());
+  const QString data = folder.file("DATA");
+  if (fault == Fault::MissingFolder) QDir(data).removeRecursively();
+  if (fault == Fault::ReadOnlyFolder)
+    QFile::setPermissions(data, QFile::ReadOwner | QFile::ExeOwner);
+  const auto before = folder.files();
+  {
+    std::optional<FullDisk> full;
+    if (fault == Fault::FullDisk) full.emplace();
+    const AsPlayer player;
+    path.act(game, folder);
+  }
+  QFile::setPermissions(data, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  EXPECT_EQ(folder.files(), before);
+  ASSERT_FALSE(game.errors->isEmpty()) << "the player is told";
+  EXPECT_TRUE(game.errors->front().contains("を書けません")) << game.errors->front().toStdString();
+}
+
+std::string caseName(const testing::TestParamInfo<std::tuple<SavePath, Fault>>& info) {
+  std::string name = std::get<0>(info.param).name;
+  for (char& ch : name) {
+    if (ch == ' ') ch = '_';
+  }
+  return name + "_" + FaultNames[static_cast<int>(std::get<1>(info.param))];
+}
+
+INSTANTIATE_TEST_SUITE_P(Everywhere, SaveFails,
+                         testing::Combine(testing::ValuesIn(SavePaths),
+                                          testing::Values(Fault::FullDisk, Fault::ReadOnlyFolder,
+                                                          Fault::MissingFolder)),
+                         caseName);
+
+}  // namespace
+}  // namespace boxyard::test
