@@ -1,4 +1,5 @@
 // Loading the current skin's pictures into the picture slots and the side panel.
+#include <QFileInfo>
 #include <QImageReader>
 #include <QLabel>
 #include <QPixmap>
@@ -11,12 +12,29 @@
 namespace boxyard {
 namespace {
 
+// Why a picture could not be read, in the player's words rather than the decoder's.
+QString pictureFault(const QString& found, QImageReader::ImageReaderError error) {
+  const QFileInfo file(found);
+  if (!file.exists()) return QStringLiteral("ファイルがありません");
+  if (file.isDir()) return QStringLiteral("同じ名前のフォルダがあります");
+  if (!file.isReadable()) return QStringLiteral("アクセスが許可されていません");
+  switch (error) {
+    case QImageReader::UnsupportedFormatError:
+      return QStringLiteral("ビットマップ画像ではありません");
+    case QImageReader::InvalidDataError:
+      return QStringLiteral("画像のデータが壊れています");
+    default:
+      return QStringLiteral("読み込みに失敗しました");
+  }
+}
+
 QImage readPicture(const QString& path, const char* format) {
-  QImageReader reader(findCaseInsensitive(path), format);
+  const QString found = findCaseInsensitive(path);
+  QImageReader reader(found, format);
   QImage picture = reader.read();
   if (picture.isNull()) {
-    throw GameError(
-        QStringLiteral("画像ファイル %1 を読めません: %2").arg(path, reader.errorString()));
+    throw GameError(QStringLiteral("画像ファイル %1 を読めません: %2")
+                        .arg(path, pictureFault(found, reader.error())));
   }
   // Tiles are copied row by row onto the surface, which keeps 32-bit pixels.
   return picture.convertToFormat(QImage::Format_RGB32);

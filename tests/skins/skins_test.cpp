@@ -82,5 +82,23 @@ TEST(Skins, MissingPictureStopsTheLoadAtItsSlotWithoutRedraw) {
   EXPECT_EQ(game->Canvas->pixel(32 + 48 + 5, 32 + 48 + 5), before) << "no redraw";
 }
 
+TEST(Skins, PictureFaultsAreToldInThePlayersWords) {
+  const std::pair<std::string, const char*> faults[] = {
+      {"", "ファイルがありません"},  // removed
+      {"not a picture at all", "画像のデータが壊れています"},
+      {std::string("BM\x10\x00\x00\x00", 6), "画像のデータが壊れています"}};
+  for (const auto& [bytes, reason] : faults) {
+    GameFolder folder;
+    folder.writeLevel(1, levelText({"#####", "#@$.#", "#####"}));
+    Game game(folder);
+    QFile::remove(folder.file("BMP/SantaR.bmp"));
+    if (!bytes.empty()) folder.writeFile("BMP/SantaR.bmp", bytes);
+    game->menuItem("Santa1")->trigger();
+    ASSERT_EQ(game.errors->size(), 1) << reason;
+    EXPECT_TRUE(game.errors->front().endsWith(QString::fromUtf8(reason)))
+        << game.errors->front().toStdString();
+  }
+}
+
 }  // namespace
 }  // namespace boxyard::test
