@@ -22,7 +22,7 @@ namespace fs = std::filesystem;
 }
 
 // The new file's name: hidden, in the target's folder (a rename across file systems would not be
-// atomic), and unique to this process.
+// atomic), unique to this process, and short enough for any target's name to leave room.
 fs::path folderOf(const fs::path& target) {
   return target.has_parent_path() ? target.parent_path() : fs::path(".");
 }
@@ -30,8 +30,8 @@ fs::path folderOf(const fs::path& target) {
 int createTemporary(const fs::path& target, std::string& name) {
   const fs::path folder = folderOf(target);
   for (int attempt = 0;; ++attempt) {
-    name = (folder / ("." + target.filename().string() + "." + std::to_string(::getpid()) + "." +
-                      std::to_string(attempt) + ".tmp"))
+    name = (folder / ("." + target.filename().string().substr(0, 32) + "." +
+                      std::to_string(::getpid()) + "." + std::to_string(attempt) + ".tmp"))
                .string();
     // 0666 less the umask, as an ordinary new file gets.
     const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);

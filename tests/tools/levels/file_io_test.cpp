@@ -34,20 +34,23 @@ std::set<std::string> namesIn(const fs::path& folder) {
   return names;
 }
 
-// Runs writeTextFile in a child process, so that limits and signal settings stay there. Returns
-// the error the write threw, or "" when it wrote.
+// Runs writeTextFile in a child process, so that limits and signal settings stay there. `prepare`
+// sets them up and returns what undoes them before the error is read. Returns the error the write
+// threw, or "" when it wrote.
 std::string writeInChild(const std::string& path, const std::string& text,
-                         const std::function<void()>& prepare) {
+                         const std::function<std::function<void()>()>& prepare) {
   int out[2];
   if (::pipe(out) != 0) throw std::runtime_error("pipe");
   const pid_t child = ::fork();
   if (child == 0) {
     ::close(out[0]);
-    prepare();
+    const std::function<void()> undo = prepare();
     std::string error;
     try {
       writeTextFile(path, text);
+      undo();
     } catch (const std::exception& e) {
+      undo();
       error = e.what();
     }
     const ssize_t ignored = ::write(out[1], error.data(), error.size());
@@ -114,27 +117,39 @@ TEST_F(AtomicWrite, ReplacesTheFileKeepingItsPermissions) {
   EXPECT_EQ(namesIn(dir_), std::set<std::string>{"M1.mzf"});
 }
 
+TEST_F(AtomicWrite, WritesANameAsLongAsTheFileSystemAllows) {
+  // The new file's name must fit beside a target whose name uses all 255 bytes.
+  const fs::path longest = dir_ / ("M" + std::string(250, '9') + ".mzf");
+  writeTextFile(longest.string(), kOld);
+  EXPECT_EQ(readTextFile(longest.string()), kOld);
+}
+
 TEST_F(AtomicWrite, FullDiskLeavesTheOldFile) {
   // A file-size limit fails the write halfway as a full disk would: EFBIG instead of ENOSPC.
   const std::string error = writeInChild(target_, kNew, [] {
     std::signal(SIGXFSZ, SIG_IGN);
     const rlimit limit{4096, 4096};
     ::setrlimit(RLIMIT_FSIZE, &limit);
+    return [] {};
   });
   expectUntouched(error);
 }
 
 TEST_F(AtomicWrite, ReadOnlyFolderLeavesTheOldFile) {
   fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
-  std::function<void()> prepare = [] {};
+  std::function<std::function<void()>()> prepare = [] { return [] {}; };
   if (writesPastPermissions(dir_)) {
     // Root writes into a read-only folder. What the folder refuses is the new file beside the
-    // old one; a process that may open no more files is refused that same new file.
+    // old one; a process that may open no more files is refused that same new file. The limit
+    // goes again before the error is read: the sanitizers need a file or two of their own.
     prepare = [] {
+      rlimit old{};
+      ::getrlimit(RLIMIT_NOFILE, &old);
       const int lowestFree = ::dup(0);
       ::close(lowestFree);
-      const rlimit limit{static_cast<rlim_t>(lowestFree), static_cast<rlim_t>(lowestFree)};
+      const rlimit limit{static_cast<rlim_t>(lowestFree), old.rlim_max};
       ::setrlimit(RLIMIT_NOFILE, &limit);
+      return [old] { ::setrlimit(RLIMIT_NOFILE, &old); };
     };
   }
   expectUntouched(writeInChild(target_, kNew, prepare));
