@@ -21,12 +21,12 @@ namespace fs = std::filesystem;
   throw std::runtime_error("cannot write " + path + ": " + what + ": " + std::strerror(error));
 }
 
-// The new file's name: hidden, in the target's folder (a rename across file systems would not be
-// atomic), unique to this process, and short enough for any target's name to leave room.
 fs::path folderOf(const fs::path& target) {
   return target.has_parent_path() ? target.parent_path() : fs::path(".");
 }
 
+// The new file's name: hidden, in the target's folder (a rename across file systems would not be
+// atomic), unique to this process, and short enough for any target's name to leave room.
 int createTemporary(const fs::path& target, std::string& name) {
   const fs::path folder = folderOf(target);
   for (int attempt = 0;; ++attempt) {
@@ -43,8 +43,9 @@ void writeAll(int fd, const std::string& text, const std::string& path) {
   size_t done = 0;
   while (done < text.size()) {
     const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) fail(path, "writing", errno);
+    const int error = errno;
+    if (n < 0 && error == EINTR) continue;
+    if (n < 0) fail(path, "writing", error);
     done += static_cast<size_t>(n);
   }
 }
@@ -52,6 +53,10 @@ void writeAll(int fd, const std::string& text, const std::string& path) {
 }  // namespace
 
 std::string readTextFile(const std::string& path) {
+  // A folder opens like a file here and then reads as empty.
+  std::error_code ignored;
+  if (fs::is_directory(path, ignored))
+    throw std::runtime_error("cannot read " + path + ": a folder");
   std::ifstream in(path, std::ios::binary);
   if (!in) throw std::runtime_error("cannot read " + path);
   std::ostringstream text;
@@ -63,16 +68,23 @@ std::string readTextFile(const std::string& path) {
 void writeTextFile(const std::string& path, const std::string& text) {
   std::string temporary;
   const int fd = createTemporary(fs::path(path), temporary);
-  if (fd < 0) fail(path, "creating a file in its folder", errno);
+  if (fd < 0) {
+    const int error = errno;
+    fail(path, "creating a file in its folder", error);
+  }
   try {
     // Keep the old file's permissions; a new file keeps those of the umask.
     struct stat old {};
     if (::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode) &&
         ::fchmod(fd, old.st_mode & 07777) != 0) {
-      fail(path, "copying the permissions", errno);
+      const int error = errno;
+      fail(path, "copying the permissions", error);
     }
     writeAll(fd, text, path);
-    if (::fsync(fd) != 0) fail(path, "flushing to the disk", errno);
+    if (::fsync(fd) != 0) {
+      const int error = errno;
+      fail(path, "flushing to the disk", error);
+    }
   } catch (...) {
     ::close(fd);
     ::unlink(temporary.c_str());

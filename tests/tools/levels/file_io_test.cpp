@@ -185,5 +185,11 @@ TEST_F(AtomicWrite, MissingFolderIsReportedAndNotMade) {
   EXPECT_EQ(readTextFile(target_), kOld);
 }
 
+TEST(ReadTextFile, RefusesAFolderInsteadOfReadingItAsEmpty) {
+  EXPECT_THROW(readTextFile(fs::temp_directory_path().string()), std::runtime_error);
+  EXPECT_THROW(readTextFile((fs::temp_directory_path() / "boxyard-no-such-file").string()),
+               std::runtime_error);
+}
+
 }  // namespace
 }  // namespace boxyard::levels
