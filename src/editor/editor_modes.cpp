@@ -65,6 +65,7 @@ void Tban::NewClick() {
   for (int32_t c = 0; c <= 15; ++c) {
     for (int32_t r = 0; r <= 15; ++r) Board.at(c, r) = CellFloor;
   }
+  if (ManX >= 0 && ManX <= 15 && ManY >= 0 && ManY <= 15) ManFound = false;  // cleared away
   EditMode = 1;
   EditTool = ToolWall;
   cls();
@@ -154,6 +155,13 @@ void Tban::FormMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers /*shift*/
       default:
         break;
     }
+  }
+  // Anything but the man placed on his cell takes his place: nobody is left there to move until
+  // a full redraw finds a man again. Moving him anyway would subtract him from a wall or a
+  // floor and write codes below zero into the level.
+  if (c == ManX && r == ManY) {
+    const int32_t now = Board.valueOr(c, r, CellWall);
+    if (now != CellMan && now != CellManOnBasho) ManFound = false;
   }
   Canvas->rectangle(squareX, squareY, squareX + EditCell, squareY + EditCell);
   if (EditTool == ToolSize) {

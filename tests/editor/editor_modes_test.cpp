@@ -9,6 +9,7 @@
 namespace boxyard::test {
 namespace {
 
+constexpr int32_t Left = 37;
 constexpr int32_t Right = 39;
 
 TEST_F(Editor, ClicksWhileTheEditorIsOffChangeNothing) {
@@ -279,6 +280,24 @@ TEST_F(TwoItems, EditingWorksOnTheBoardAsPlayedAndPlayGoesOn) {
   g().run([&] { g().FormKeyDown(Right, {}); });
   EXPECT_EQ(g().Board.at(3, 1), CellMan);
   EXPECT_EQ(g().ManX, 3);
+}
+
+TEST_F(TwoItems, AWallOverTheManLeavesNobodyToMoveAndNoBrokenCell) {
+  g().run([&] { g().FormKeyDown(Right, {}); });
+  g().run([&] { g().FormKeyDown(Left, {}); });
+  ASSERT_EQ(g().StepCount, 2) << "past the redraw that would find the man again";
+  g().MazeClick();
+  clickCell(g(), 1, 1);
+  g().run([&] { g().FormKeyDown(Right, {}); });
+  EXPECT_EQ(g().Board.at(1, 1), CellWall) << "nobody was taken off the wall";
+  EXPECT_EQ(g().Board.at(2, 1), CellFloor) << "and nobody stepped next to it";
+  EXPECT_EQ(g().StepCount, 2);
+  // The next level start finds the man wherever the board holds one.
+  g().ManClick();
+  clickCell(g(), 4, 1);
+  g().Gamen();
+  g().run([&] { g().FormKeyDown(Left, {}); });
+  EXPECT_EQ(g().Board.at(3, 1), CellManOnBasho);
 }
 
 TEST_F(TwoItems, CancelReadsTheLevelAgainAndLeavesTheToolOn) {
