@@ -31,10 +31,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(ms == std::numeric_limits<int64_t>::max());
   } else {
     // One reader truncates milliseconds, the other keeps seconds: a millisecond apart at most,
-    // and a little rounding on very long tunes. The game's reader leaves out a rest between a
-    // track's last event and its End of Track (corpus/midi/rest-before-end.mid), so for now it
-    // may only fall short.
-    FUZZ_CHECK(static_cast<double>(ms) <= expected + 1.0 + expected * 1e-12);
+    // and a little rounding on very long tunes. A rest before the End of Track counts in both
+    // (corpus/midi/rest-before-end.mid).
+    const double slack = 1.0 + expected * 1e-12;
+    FUZZ_CHECK(static_cast<double>(ms) <= expected + slack);
+    FUZZ_CHECK(static_cast<double>(ms) >= expected - slack);
   }
   return 0;
 }

@@ -11,6 +11,11 @@ if [ "${1:-}" = "--sanitize" ]; then
   build="$root/build-asan"
   # Unoptimised with -O1 from the sanitizer flags: quicker to build, fast enough to run.
   options+=(-DBOXYARD_SANITIZE=ON -DBOXYARD_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug)
+  # The game, its tests and the level library only: the data tools are the plain pass's, and so
+  # is the data, when that pass has made it.
+  if [ -f "$root/build/share/DATA/M1.mzf" ]; then
+    options+=(-DBOXYARD_SHARE="$root/build/share")
+  fi
   export ASAN_OPTIONS="halt_on_error=1:abort_on_error=1:detect_leaks=1"
   export LSAN_OPTIONS="suppressions=$root/.ci/lsan.supp:print_suppressions=0"
   export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"

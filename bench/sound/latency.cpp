@@ -1,13 +1,11 @@
 // How long from a play request until the mixer writes the first sample of the sound: plays a
 // wave file many times and reports the spread. Usage: bench_sound_latency FILE.wav [runs]
-#include <SDL.h>
-#include <SDL_mixer.h>
-
 #include <QCoreApplication>
 #include <QString>
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <thread>
@@ -22,7 +20,7 @@ using Clock = std::chrono::steady_clock;
 std::atomic<int64_t> firstSound{0};
 
 // Runs in the audio thread after mixing: notes when a buffer first carries sound.
-void watch(void* /*unused*/, Uint8* stream, int length) {
+void watch(void* /*unused*/, const uint8_t* stream, int length) {
   if (firstSound.load() != 0) return;
   const auto* samples = reinterpret_cast<const int16_t*>(stream);
   for (int i = 0; i < length / 2; ++i) {
@@ -45,7 +43,7 @@ int main(int argc, char** argv) {
   if (!boxyard::SdlAudio::instance().sounding()) return 1;
   auto player = boxyard::makeSdlPlayer(1, boxyard::PlayerKind::Effect);
   player->open(QString::fromLocal8Bit(argv[1]));
-  Mix_SetPostMix(watch, nullptr);
+  boxyard::SdlAudio::instance().setPostMix(watch, nullptr);
   std::vector<double> ms;
   for (int run = 0; run < runs; ++run) {
     player->open(QString::fromLocal8Bit(argv[1]));

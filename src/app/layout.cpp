@@ -202,6 +202,9 @@ void Tban::buildLayout() {
   PTim->setObjectName(QStringLiteral("PTim"));
   NTim = new QTimer(this);
   NTim->setObjectName(QStringLiteral("NTim"));
+  WalkTim = new QTimer(this);
+  WalkTim->setObjectName(QStringLiteral("WalkTim"));
+  WalkTim->setInterval(15);  // 30 steps in under half a second, each one shown
 }
 
 void Tban::paintSurfaceLabels() {

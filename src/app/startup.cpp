@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QTimer>
 
+#include "app/raised.h"
 #include "app/tban.h"
 #include "platform/paths.h"
 #include "platform/surface.h"
@@ -21,18 +22,6 @@ QString workingDirectory(const QString& given) {
   while (dir.size() > 1 && dir.endsWith(QLatin1Char('/'))) dir.chop(1);
   return dir;
 }
-
-// Holds a flag up for a scope, however the scope ends (an error included).
-class Raised {
- public:
-  explicit Raised(bool& flag) : flag_(flag) { flag_ = true; }
-  ~Raised() { flag_ = false; }
-  Raised(const Raised&) = delete;
-  Raised& operator=(const Raised&) = delete;
-
- private:
-  bool& flag_;
-};
 
 QImage blankPicture(int width, int height) {
   QImage picture(width, height, QImage::Format_RGB32);
@@ -120,6 +109,7 @@ void Tban::FormCreate() {
 
 void Tban::BitInitClick() {
   MLoad();
+  forgetMoves();
   StepCount = 0;
   ElapsedSecs = 0;
   StoredCount = 0;

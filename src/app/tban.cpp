@@ -9,6 +9,7 @@
 #include <exception>
 #include <utility>
 
+#include "game/keys.h"
 #include "platform/game_error.h"
 #include "platform/surface.h"
 
@@ -69,43 +70,30 @@ void Tban::notify(const QString& message) {
 
 int32_t virtualKeyCode(int qtKey, Qt::KeyboardModifiers modifiers) {
   const bool keypad = modifiers.testFlag(Qt::KeypadModifier);
-  switch (qtKey) {
-    case Qt::Key_Left:
-      return 37;
-    case Qt::Key_Up:
-      return 38;
-    case Qt::Key_Right:
-      return 39;
-    case Qt::Key_Down:
-      return 40;
-    default:
-      break;
-  }
   if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) {
-    return (keypad ? 96 : 48) + (qtKey - Qt::Key_0);
+    return (keypad ? VkNumpad0 : Vk0) + (qtKey - Qt::Key_0);
   }
-  if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) return 65 + (qtKey - Qt::Key_A);
-  switch (qtKey) {
-    case Qt::Key_Space:
-      return 32;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-      return 13;
-    case Qt::Key_Escape:
-      return 27;
-    case Qt::Key_Tab:
-      return 9;
-    case Qt::Key_Backspace:
-      return 8;
-    case Qt::Key_Shift:
-      return 16;
-    case Qt::Key_Control:
-      return 17;
-    case Qt::Key_Alt:
-      return 18;
-    default:
-      return 0;
+  if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) return VkA + (qtKey - Qt::Key_A);
+  static const std::pair<int, int32_t> named[] = {
+      {Qt::Key_Left, VkLeft},      {Qt::Key_Up, VkUp},         {Qt::Key_Right, VkRight},
+      {Qt::Key_Down, VkDown},      {Qt::Key_Space, VkSpace},   {Qt::Key_Return, VkReturn},
+      {Qt::Key_Enter, VkReturn},   {Qt::Key_Escape, VkEscape}, {Qt::Key_Tab, VkTab},
+      {Qt::Key_Backspace, VkBack}, {Qt::Key_Shift, VkShift},   {Qt::Key_Control, VkControl},
+      {Qt::Key_Alt, VkMenu}};
+  for (const auto& [key, code] : named) {
+    if (key == qtKey) return code;
   }
+  return 0;
+}
+
+std::optional<HistoryKey> historyKey(int qtKey, Qt::KeyboardModifiers modifiers) {
+  const bool control = modifiers.testFlag(Qt::ControlModifier);
+  const bool shift = modifiers.testFlag(Qt::ShiftModifier);
+  if (modifiers.testFlag(Qt::AltModifier) || modifiers.testFlag(Qt::MetaModifier)) return {};
+  if (qtKey == Qt::Key_Backspace && !control) return shift ? HistoryKey::Redo : HistoryKey::Undo;
+  if (qtKey == Qt::Key_Z && control) return shift ? HistoryKey::Redo : HistoryKey::Undo;
+  if (qtKey == Qt::Key_Y && control && !shift) return HistoryKey::Redo;
+  return {};
 }
 
 bool Tban::eventFilter(QObject* watched, QEvent* event) {
@@ -123,11 +111,19 @@ bool Tban::eventFilter(QObject* watched, QEvent* event) {
   if (climbing) return false;
   const int32_t code = virtualKeyCode(key->key(), key->modifiers());
   const Qt::KeyboardModifiers shift = key->modifiers();
+  const bool move = findMoveKey(code) != nullptr;
+  if (move) stopWalk();  // the player takes over from a walk
   run([this, code, shift] { FormKeyDown(code, shift); });
+  // Taking steps back and making them again are the window's keys: a Backspace in the exchange
+  // box must not change its text and start an exchange.
+  if (const auto history = historyKey(key->key(), shift)) {
+    run([this, history] { *history == HistoryKey::Undo ? Undo() : Redo(); });
+    return true;
+  }
   // A move on the keypad would also type its digit into the focused edit box, and a digit in
   // the exchange box exchanges level files: the move keys stop here. Arrows type nothing and
   // go on to the focused control as before.
-  return isMoveKey(code) && key->modifiers().testFlag(Qt::KeypadModifier) && !key->text().isEmpty();
+  return move && key->modifiers().testFlag(Qt::KeypadModifier) && !key->text().isEmpty();
 }
 
 void Tban::showEvent(QShowEvent* event) {

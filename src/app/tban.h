@@ -12,11 +12,14 @@
 #include <QStringList>
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "game/board.h"
+#include "game/history.h"
 #include "platform/auto_size_label.h"
 #include "platform/platform.h"
 #include "platform/updown.h"
@@ -143,6 +146,7 @@ class Tban : public QMainWindow {
   QLineEdit* EdtPT = nullptr;
   QTimer* PTim = nullptr;
   QTimer* NTim = nullptr;
+  QTimer* WalkTim = nullptr;  // steps a walk to a clicked cell
 
   // ---- Start-up and shutdown (app/) ----------------------------------------------------------
   void FormCreate();
@@ -163,6 +167,14 @@ class Tban : public QMainWindow {
   void FormKeyDown(int32_t key, Qt::KeyboardModifiers shift);
   void Complete();
   void GameOver();
+  // Takes back the last step of the attempt, and makes it again.
+  void Undo();
+  void Redo();
+  // Walks the man to a cell he can reach without pushing, or pushes an item next to him.
+  void walkTo(int32_t c, int32_t r);
+  // One step of a walk; the walk timer's tick.
+  void WalkTimer();
+  [[nodiscard]] bool walking() const { return !walkPath_.empty(); }
 
   // ---- Records (records/) --------------------------------------------------------------------
   void UDStepClick(UDBtn button);
@@ -253,6 +265,7 @@ class Tban : public QMainWindow {
   void connectControls();
   void paintSurfaceLabels();
   void drawEditGrid(const Grid& grid, std::optional<QColor> (*colourOf)(int32_t));
+  void chooseTool(int32_t tool);
   void chooseSkin(int32_t skin);
   void playTune(int32_t tune);
   void openSound(MediaPlayer& player, int32_t n);
@@ -265,15 +278,33 @@ class Tban : public QMainWindow {
   [[nodiscard]] QString levelPath(int32_t number) const;
   // The lowest level number above the shipped levels that has no file yet.
   [[nodiscard]] int32_t freeLevelNumber() const;
+  // The top-left pixel of board cell (c, r) at play scale.
+  [[nodiscard]] int32_t cellLeft(int32_t c) const { return BoardLeft + c * CellW; }
+  [[nodiscard]] int32_t cellTop(int32_t r) const { return BoardTop + r * CellH; }
+  // The picture of a cell code; null for a code without meaning.
+  [[nodiscard]] const QImage* pictureFor(int32_t code) const;
+  // Draws one cell at play scale; a man is drawn with `man` when given.
+  void drawCell(int32_t c, int32_t r, const QImage* man);
+  void endAttempt(const QImage& picture, int32_t sound);
+  // The attempt's steps, for undo: kept after each step, dropped when the attempt ends or the
+  // board is replaced.
+  void remember(const DoneStep& done);
+  void forgetMoves();
+  void stopWalk();
 
   Platform platform_;
   std::shared_ptr<FileChooser> files_;
   bool centred_ = false;
-  bool framed_ = false;          // fitted to the window manager's frame
-  bool starting_ = false;        // inside the start-up sequence
-  int running_ = 0;              // handlers running, nested ones included
-  QStringList notices_;          // faults to show when the outermost handler ends
-  QSet<QString> soundTroubles_;  // sound faults already reported
+  bool framed_ = false;           // fitted to the window manager's frame
+  bool starting_ = false;         // inside the start-up sequence
+  int running_ = 0;               // handlers running, nested ones included
+  QStringList notices_;           // faults to show when the outermost handler ends
+  QSet<QString> soundTroubles_;   // sound faults already reported
+  std::vector<DoneStep> done_;    // the attempt's steps, the last at the back
+  std::vector<DoneStep> undone_;  // steps taken back, the next to make again at the back
+  bool redoing_ = false;
+  const QImage* shownMan_ = nullptr;  // how the man was drawn last
+  std::deque<Direction> walkPath_;    // the steps of a walk still to make
   // The key event the window saw last and where, so a key climbing to the parents is seen once.
   struct SeenKey {
     const QEvent* event = nullptr;
@@ -285,11 +316,12 @@ class Tban : public QMainWindow {
 // The one window of a running game; null until it is created.
 extern Tban* ban;
 
+// Ctrl+Z and Backspace take a step back; Ctrl+Y, Shift+Backspace and Ctrl+Shift+Z make it again.
+enum class HistoryKey { Undo, Redo };
+std::optional<HistoryKey> historyKey(int qtKey, Qt::KeyboardModifiers modifiers);
+
 // Maps a key event's key to the virtual-key code the move table uses (37..40 arrows,
 // 96..105 keypad digits); 0 for keys the game does not know.
 int32_t virtualKeyCode(int qtKey, Qt::KeyboardModifiers modifiers);
-
-// True for the virtual-key codes that move the man.
-bool isMoveKey(int32_t code);
 
 }  // namespace boxyard

@@ -21,6 +21,7 @@ void Tban::connectControls() {
   connect(EditEXG, &QLineEdit::textChanged, this, [this] { run([this] { EditEXGChange(); }); });
   connect(Maxstep, &QLineEdit::textChanged, this, [this] { run([this] { MaxstepChange(); }); });
   connect(PTim, &QTimer::timeout, this, [this] { run([this] { PTimTimer(); }); });
+  connect(WalkTim, &QTimer::timeout, this, [this] { run([this] { WalkTimer(); }); });
   connect(Canvas, &Surface::mousePressed, this,
           [this](Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) {
             run([=, this] { FormMouseDown(button, shift, x, y); });

@@ -25,6 +25,7 @@ void Tban::ccanselClick() {
 }
 
 void Tban::N1Click() {
+  forgetMoves();  // the level board is open to editing
   CharToolState = 5;
   GridKind = 1;
   EditMode = 1;

@@ -16,45 +16,40 @@ constexpr int32_t ToolSize = 4;
 constexpr int32_t ToolBasho = 6;
 
 // Floor division, so clicks left of or above the board give negative cells.
+int32_t floorDiv(int32_t pixel, int32_t size) {
+  return pixel >= 0 ? pixel / size : -((-pixel + size - 1) / size);
+}
+
 int32_t cellOf(int32_t pixel) {
-  return pixel >= 0 ? pixel / EditCell : -((-pixel + EditCell - 1) / EditCell);
+  return floorDiv(pixel, EditCell);
 }
 
 }  // namespace
 
+// The tool commands differ only in their tool: each switches the editor on for the level board
+// and draws its grid. Editing the board ends the attempt's history.
+void Tban::chooseTool(int32_t tool) {
+  EditTool = tool;
+  GridKind = 1;
+  EditMode = 1;
+  forgetMoves();
+  Waku();
+}
+
 void Tban::MazeClick() {
-  EditTool = ToolWall;
-  GridKind = 1;
-  EditMode = 1;
-  Waku();
+  chooseTool(ToolWall);
 }
-
 void Tban::ItemClick() {
-  EditTool = ToolItem;
-  GridKind = 1;
-  EditMode = 1;
-  Waku();
+  chooseTool(ToolItem);
 }
-
 void Tban::ManClick() {
-  EditTool = ToolMan;
-  GridKind = 1;
-  EditMode = 1;
-  Waku();
+  chooseTool(ToolMan);
 }
-
 void Tban::SizeClick() {
-  EditTool = ToolSize;
-  GridKind = 1;
-  EditMode = 1;
-  Waku();
+  chooseTool(ToolSize);
 }
-
 void Tban::BashoClick() {
-  EditTool = ToolBasho;
-  GridKind = 1;
-  EditMode = 1;
-  Waku();
+  chooseTool(ToolBasho);
 }
 
 void Tban::NewClick() {
@@ -68,6 +63,7 @@ void Tban::NewClick() {
   if (ManX >= 0 && ManX <= 15 && ManY >= 0 && ManY <= 15) ManFound = false;  // cleared away
   EditMode = 1;
   EditTool = ToolWall;
+  forgetMoves();
   cls();
   Waku();
 }
@@ -101,7 +97,12 @@ void Tban::drawEditGrid(const Grid& grid, std::optional<QColor> (*colourOf)(int3
 
 void Tban::FormMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers /*shift*/, int32_t x,
                          int32_t y) {
-  if (EditMode == 0) return;
+  if (EditMode == 0) {
+    // In play a left click walks the man there.
+    if (button == Qt::LeftButton)
+      walkTo(floorDiv(x - BoardLeft, CellW), floorDiv(y - BoardTop, CellH));
+    return;
+  }
   const int32_t c = cellOf(x) - cellOf(BoardLeft);
   const int32_t r = cellOf(y) - cellOf(BoardTop);
   const int32_t squareX = EditCell * cellOf(x);
@@ -131,6 +132,7 @@ void Tban::FormMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers /*shift*/
     return;
   }
   if (GridKind != 1) return;
+  forgetMoves();
   if (button != Qt::LeftButton) {
     // Beyond the grid there is nothing to clear.
     if (Grid::contains(c, r)) Board.at(c, r) = CellFloor;

@@ -16,6 +16,7 @@ int32_t Tban::freeLevelNumber() const {
 }
 
 void Tban::AutoExitClick() {
+  forgetMoves();
   EditMode = 0;
   StepCount = 0;
   ElapsedSecs = 0;
@@ -34,6 +35,7 @@ void Tban::AutoExitClick() {
 }
 
 void Tban::NsaveClick() {
+  forgetMoves();
   EditMode = 0;
   StepCount = 0;
   ElapsedSecs = 0;

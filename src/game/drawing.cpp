@@ -8,6 +8,31 @@
 
 namespace boxyard {
 
+const QImage* Tban::pictureFor(int32_t code) const {
+  switch (code) {
+    case CellFloor:
+      return &Back;
+    case CellWall:
+      return &U[5];
+    case CellItem:
+    case CellItemOnBasho:
+      return &U[6];
+    case CellMan:
+    case CellManOnBasho:
+      return &U[1];  // facing left, whatever his last move
+    case CellBasho:
+      return &U[7];
+    default:
+      return nullptr;  // a code without meaning draws nothing
+  }
+}
+
+void Tban::drawCell(int32_t c, int32_t r, const QImage* man) {
+  const int32_t code = Board.at(c, r);
+  const QImage* picture = holdsMan(code) && man != nullptr ? man : pictureFor(code);
+  if (picture != nullptr) Canvas->draw(cellLeft(c), cellTop(r), *picture);
+}
+
 void Tban::Gamen() {
   Edtstep->setText(QString::number(StepCount));
   Maxstep->setText(QString::number(StepLimit));
@@ -16,31 +41,12 @@ void Tban::Gamen() {
   ManFound = false;
   for (int32_t c = 0; c < BoardCols; ++c) {
     for (int32_t r = 0; r < BoardRows; ++r) {
-      const int32_t x = BoardLeft + c * CellW;
-      const int32_t y = BoardTop + r * CellH;
-      switch (Board.at(c, r)) {
-        case CellFloor:
-          Canvas->draw(x, y, Back);
-          break;
-        case CellWall:
-          Canvas->draw(x, y, U[5]);
-          break;
-        case CellItem:
-        case CellItemOnBasho:
-          Canvas->draw(x, y, U[6]);
-          break;
-        case CellMan:
-        case CellManOnBasho:
-          Canvas->draw(x, y, U[1]);
-          ManX = c;
-          ManY = r;
-          ManFound = true;
-          break;
-        case CellBasho:
-          Canvas->draw(x, y, U[7]);
-          break;
-        default:
-          break;  // a code without meaning draws nothing
+      drawCell(c, r, nullptr);
+      if (holdsMan(Board.at(c, r))) {
+        ManX = c;
+        ManY = r;
+        ManFound = true;
+        shownMan_ = &U[1];
       }
     }
   }

@@ -74,7 +74,11 @@ int64_t midiLengthMs(const QByteArray& bytes) {
           const qsizetype data = in.pos();
           if (!in.skip(size)) return -1;
           if (type == 0x51 && size == 3) tempos[tick] = be(bytes, data, 3);
-          if (type == 0x2F) break;
+          if (type == 0x2F) {
+            // A rest before the end of the track is part of the tune.
+            lastTick = std::max(lastTick, tick);
+            break;
+          }
         } else if (first == 0xF0 || first == 0xF7) {
           uint32_t size = 0;
           if (!in.varLen(size) || !in.skip(size)) return -1;

@@ -1,12 +1,47 @@
 #include "platform/sdl_audio.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
+#include <dlfcn.h>
 
+#include <QAbstractEventDispatcher>
 #include <QFileInfo>
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
+
+#include "platform/fluid_music.h"
 
 namespace boxyard {
+
+// SDL's functions, looked up when the worker loads the library: linking it would load it and
+// the thirty libraries it needs before the window can open.
+struct SdlAudio::Api {
+  decltype(&SDL_SetHint) setHint = nullptr;
+  decltype(&SDL_GetError) error = nullptr;
+  decltype(&SDL_InitSubSystem) init = nullptr;
+  decltype(&SDL_QuitSubSystem) quit = nullptr;
+  decltype(&SDL_OpenAudioDevice) open = nullptr;
+  decltype(&SDL_CloseAudioDevice) close = nullptr;
+  decltype(&SDL_PauseAudioDevice) pause = nullptr;
+  decltype(&SDL_LockAudioDevice) lock = nullptr;
+  decltype(&SDL_UnlockAudioDevice) unlock = nullptr;
+  decltype(&SDL_MixAudioFormat) mix = nullptr;
+  decltype(&SDL_RWFromFile) fromFile = nullptr;
+  decltype(&SDL_LoadWAV_RW) loadWave = nullptr;
+  decltype(&SDL_FreeWAV) freeWave = nullptr;
+  decltype(&SDL_BuildAudioCVT) buildConverter = nullptr;
+  decltype(&SDL_ConvertAudio) convert = nullptr;
+};
+
+namespace {
+
+template <typename F>
+bool bind(void* handle, const char* name, F& function) {
+  function = reinterpret_cast<F>(dlsym(handle, name));
+  return function != nullptr;
+}
+
+}  // namespace
 
 QString findSoundFont() {
   const QString own = qEnvironmentVariable("BOXYARD_SOUNDFONT");
@@ -25,40 +60,227 @@ SdlAudio& SdlAudio::instance() {
 }
 
 SdlAudio::SdlAudio() {
-  // Ctrl+C and SIGTERM must still end the game.
-  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    std::fprintf(stderr, "boxyard: 音声装置が使えないため音なしで動きます (%s)\n", SDL_GetError());
-    return;
-  }
-  Mix_Init(MIX_INIT_MID);
-  // A small buffer keeps a step sound within about 12 ms of its key.
-  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 512) != 0) {
-    std::fprintf(stderr, "boxyard: 音声装置が使えないため音なしで動きます (%s)\n", Mix_GetError());
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return;
-  }
-  open_ = true;
-  Mix_AllocateChannels(8);
-  Mix_ReserveChannels(EffectChannels);
-  const QString font = findSoundFont();
-  if (font.isEmpty()) {
-    std::fprintf(stderr, "boxyard: MIDI 用のサウンドフォントがないため音楽は鳴りません\n");
-  } else if (!Mix_HasMusicDecoder("MIDI")) {
-    std::fprintf(stderr, "boxyard: MIDI を再生できないため音楽は鳴りません\n");
-  } else {
-    Mix_SetSoundFonts(font.toLocal8Bit().constData());
-    midi_ = true;
+  opening_ = std::async(std::launch::async, [this] { return openDevice(); });
+  // The first tune is wanted a second after the window opens: load the synthesiser when the
+  // event loop first waits, start-up done, so it does not compete with it. Without a loop,
+  // the first tune loads it.
+  if (auto* loop = QAbstractEventDispatcher::instance()) {
+    idle_ = QObject::connect(loop, &QAbstractEventDispatcher::aboutToBlock, loop, [this] {
+      QObject::disconnect(idle_);
+      startMusic();
+    });
   }
 }
 
 SdlAudio::~SdlAudio() {
-  if (!open_) return;
-  Mix_HaltMusic();
-  Mix_HaltChannel(-1);
-  Mix_CloseAudio();
-  Mix_Quit();
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  const Device& d = device();
+  if (d.id == 0) return;
+  d.sdl->close(d.id);
+  music_.reset();
+  d.sdl->quit(SDL_INIT_AUDIO);
+}
+
+SdlAudio::Device SdlAudio::openDevice() {
+  void* handle = dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+  auto* api = new Api;  // lives as long as the library: for the rest of the run
+  if (handle == nullptr ||
+      !(bind(handle, "SDL_SetHint", api->setHint) && bind(handle, "SDL_GetError", api->error) &&
+        bind(handle, "SDL_InitSubSystem", api->init) &&
+        bind(handle, "SDL_QuitSubSystem", api->quit) &&
+        bind(handle, "SDL_OpenAudioDevice", api->open) &&
+        bind(handle, "SDL_CloseAudioDevice", api->close) &&
+        bind(handle, "SDL_PauseAudioDevice", api->pause) &&
+        bind(handle, "SDL_LockAudioDevice", api->lock) &&
+        bind(handle, "SDL_UnlockAudioDevice", api->unlock) &&
+        bind(handle, "SDL_MixAudioFormat", api->mix) &&
+        bind(handle, "SDL_RWFromFile", api->fromFile) &&
+        bind(handle, "SDL_LoadWAV_RW", api->loadWave) &&
+        bind(handle, "SDL_FreeWAV", api->freeWave) &&
+        bind(handle, "SDL_BuildAudioCVT", api->buildConverter) &&
+        bind(handle, "SDL_ConvertAudio", api->convert))) {
+    std::fprintf(stderr, "boxyard: 音声装置が使えないため音なしで動きます (%s)\n", dlerror());
+    delete api;
+    return {};
+  }
+  Device d;
+  d.sdl = api;
+  mixer_ = api;  // before the device opens, so the callback sees it
+  // Ctrl+C and SIGTERM must still end the game.
+  api->setHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  if (api->init(SDL_INIT_AUDIO) != 0) {
+    std::fprintf(stderr, "boxyard: 音声装置が使えないため音なしで動きます (%s)\n", api->error());
+    return d;
+  }
+  // A small buffer keeps a step sound within about 12 ms of its key.
+  SDL_AudioSpec want{};
+  want.freq = 44100;
+  want.format = AUDIO_S16SYS;
+  want.channels = 2;
+  want.samples = 512;
+  want.callback = mix;
+  want.userdata = this;
+  SDL_AudioSpec have{};
+  d.id = api->open(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+  if (d.id == 0) {
+    std::fprintf(stderr, "boxyard: 音声装置が使えないため音なしで動きます (%s)\n", api->error());
+    api->quit(SDL_INIT_AUDIO);
+    return d;
+  }
+  d.rate = have.freq;
+  api->pause(d.id, 0);
+  return d;
+}
+
+const SdlAudio::Device& SdlAudio::device() {
+  if (!opened_) {
+    device_ = opening_.get();
+    opened_ = true;
+  }
+  return device_;
+}
+
+bool SdlAudio::sounding() {
+  return device().id != 0;
+}
+
+void SdlAudio::lock() {
+  device_.sdl->lock(device_.id);
+}
+
+void SdlAudio::unlock() {
+  device_.sdl->unlock(device_.id);
+}
+
+void SdlAudio::startMusic() {
+  if (musicStarted_) return;
+  musicStarted_ = true;
+  if (!sounding()) return;
+  const QString font = findSoundFont();
+  if (font.isEmpty()) {
+    std::fprintf(stderr, "boxyard: MIDI 用のサウンドフォントがないため音楽は鳴りません\n");
+    return;
+  }
+  // Loads on its own thread; the first tune waits for it.
+  auto music = std::make_unique<FluidMusic>(font, device_.rate);
+  lock();
+  music_ = std::move(music);
+  unlock();
+}
+
+bool SdlAudio::musicSounding() {
+  if (!musicChecked_) {
+    startMusic();
+    musicReady_ = music_ != nullptr && music_->ready();
+    musicChecked_ = true;
+  }
+  return musicReady_;
+}
+
+void SdlAudio::mix(void* self, uint8_t* stream, int bytes) {
+  auto& audio = *static_cast<SdlAudio*>(self);
+  std::memset(stream, 0, static_cast<size_t>(bytes));
+  // The tune is written as it comes; the effects are added over it.
+  if (audio.music_ != nullptr) audio.music_->render(reinterpret_cast<int16_t*>(stream), bytes / 4);
+  for (Channel& channel : audio.channels_) {
+    if (channel.wave == nullptr) continue;
+    const size_t n = std::min(static_cast<size_t>(bytes), channel.wave->size() - channel.at);
+    audio.mixer_->mix(stream, channel.wave->data() + channel.at, AUDIO_S16SYS,
+                      static_cast<Uint32>(n), SDL_MIX_MAXVOLUME);
+    channel.at += n;
+    if (channel.at >= channel.wave->size()) channel.wave = nullptr;
+  }
+  if (audio.watch_ != nullptr) audio.watch_(audio.watchUser_, stream, bytes);
+}
+
+bool SdlAudio::loadWave(const QString& file, Wave& wave, QString& error) {
+  const Device& d = device();
+  SDL_AudioSpec spec{};
+  Uint8* data = nullptr;
+  Uint32 bytes = 0;
+  if (d.sdl->loadWave(d.sdl->fromFile(file.toLocal8Bit().constData(), "rb"), 1, &spec, &data,
+                      &bytes) == nullptr) {
+    error = QString::fromUtf8(d.sdl->error());
+    return false;
+  }
+  SDL_AudioCVT convert{};
+  if (d.sdl->buildConverter(&convert, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, 2,
+                            d.rate) < 0) {
+    error = QString::fromUtf8(d.sdl->error());
+    d.sdl->freeWave(data);
+    return false;
+  }
+  // Whole frames only, converted in place in a buffer big enough for the result.
+  const Uint32 frame = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
+  convert.len = static_cast<int>(frame == 0 ? bytes : bytes - bytes % frame);
+  wave.assign(static_cast<size_t>(convert.len) * static_cast<size_t>(convert.len_mult), 0);
+  std::memcpy(wave.data(), data, static_cast<size_t>(convert.len));
+  d.sdl->freeWave(data);
+  convert.buf = wave.data();
+  if (convert.needed != 0 && d.sdl->convert(&convert) != 0) {
+    error = QString::fromUtf8(d.sdl->error());
+    return false;
+  }
+  wave.resize(static_cast<size_t>(convert.needed != 0 ? convert.len_cvt : convert.len));
+  wave.shrink_to_fit();
+  return true;
+}
+
+int64_t SdlAudio::waveLengthMs(const QString& file, QString& error) {
+  const Device& d = device();
+  if (d.sdl == nullptr) return 0;  // without SDL, nothing can tell; the sound ends at once
+  SDL_AudioSpec spec{};
+  Uint8* data = nullptr;
+  Uint32 bytes = 0;
+  if (d.sdl->loadWave(d.sdl->fromFile(file.toLocal8Bit().constData(), "rb"), 1, &spec, &data,
+                      &bytes) == nullptr) {
+    error = QString::fromUtf8(d.sdl->error());
+    return -1;
+  }
+  d.sdl->freeWave(data);
+  const int64_t frameBytes = int64_t{SDL_AUDIO_BITSIZE(spec.format) / 8} * spec.channels;
+  if (frameBytes <= 0 || spec.freq <= 0) return 0;
+  return int64_t{bytes} / frameBytes * 1000 / spec.freq;
+}
+
+void SdlAudio::playEffect(int channel, const Wave* wave) {
+  lock();
+  channels_.at(static_cast<size_t>(channel)) = Channel{wave, 0};
+  unlock();
+}
+
+bool SdlAudio::effectSounding(int channel, const Wave* wave) {
+  lock();
+  const bool sounding = channels_.at(static_cast<size_t>(channel)).wave == wave;
+  unlock();
+  return sounding;
+}
+
+void SdlAudio::haltEffect(int channel, const Wave* wave) {
+  lock();
+  Channel& c = channels_.at(static_cast<size_t>(channel));
+  if (c.wave == wave) c = Channel{};
+  unlock();
+}
+
+void SdlAudio::playTune(const void* owner, const QByteArray& midi, bool fresh) {
+  if (!musicSounding()) return;
+  if (fresh || owner != tuneOwner_) music_->load(midi);
+  music_->start();
+  tuneOwner_ = owner;
+}
+
+void SdlAudio::haltTune(const void* owner) {
+  if (owner != tuneOwner_ || music_ == nullptr) return;
+  music_->stop();
+  tuneOwner_ = nullptr;
+}
+
+void SdlAudio::setPostMix(void (*watch)(void*, const uint8_t*, int), void* user) {
+  if (!sounding()) return;
+  lock();
+  watch_ = watch;
+  watchUser_ = user;
+  unlock();
 }
 
 }  // namespace boxyard

@@ -1,29 +1,94 @@
-// The one SDL audio device the players share. Opened on first use; when there is no device
-// the game runs silently and says why once on standard error.
+// The one SDL audio device the players share, and the mixing of everything that sounds on it:
+// the tune first, then each effect channel over it at full volume.
+//
+// Nothing of it slows the window's start: SDL is loaded and the device opened on a worker
+// thread from the first use on, and the synthesiser for the tunes is loaded once the event
+// loop is idle. Whoever needs one of them before it is ready waits for it. When there is no
+// device the game runs silently and says why once on standard error.
 #pragma once
 
+#include <QByteArray>
+#include <QMetaObject>
 #include <QString>
+#include <array>
+#include <cstdint>
+#include <future>
+#include <memory>
+#include <vector>
 
 namespace boxyard {
 
+class FluidMusic;
+
 class SdlAudio {
  public:
-  // Effects play on channels 0..EffectChannels-1, reserved so nothing else takes them.
+  // Effects play on channels 0..EffectChannels-1, one sound at a time each.
   static constexpr int EffectChannels = 3;
+  // A sound ready for the device: 16-bit stereo frames at the device's rate.
+  using Wave = std::vector<uint8_t>;
 
   static SdlAudio& instance();
-  [[nodiscard]] bool sounding() const { return open_; }
-  [[nodiscard]] bool musicSounding() const { return open_ && midi_; }
+  // Whether the device is open; waits for it to be tried.
+  [[nodiscard]] bool sounding();
+  // Whether tunes can sound: the device is open and the synthesiser has loaded, which this
+  // waits for.
+  [[nodiscard]] bool musicSounding();
+
+  // Reads a wave file into the device's format; false with the reason in `error`.
+  bool loadWave(const QString& file, Wave& wave, QString& error);
+  // How long a wave file plays, for timing without a device; -1 with the reason in `error`.
+  int64_t waveLengthMs(const QString& file, QString& error);
+  void playEffect(int channel, const Wave* wave);
+  [[nodiscard]] bool effectSounding(int channel, const Wave* wave);
+  void haltEffect(int channel, const Wave* wave);
+
+  // One tune sounds at a time; `owner` is the player that plays it. A new owner or `fresh`
+  // loads the tune anew; otherwise the owner's tune starts again from the beginning.
+  void playTune(const void* owner, const QByteArray& midi, bool fresh);
+  void haltTune(const void* owner);
+  [[nodiscard]] const void* tuneOwner() const { return tuneOwner_; }
+
+  // Called on the audio thread with every mixed buffer, for measuring.
+  void setPostMix(void (*watch)(void* user, const uint8_t* stream, int bytes), void* user);
 
   SdlAudio(const SdlAudio&) = delete;
   SdlAudio& operator=(const SdlAudio&) = delete;
 
  private:
+  struct Api;
+  struct Device {
+    const Api* sdl = nullptr;  // null when SDL itself is missing
+    uint32_t id = 0;           // 0 when no device could be opened
+    int rate = 0;
+  };
+
   SdlAudio();
   ~SdlAudio();
+  Device openDevice();
+  const Device& device();
+  void startMusic();
+  void lock();
+  void unlock();
+  static void mix(void* self, uint8_t* stream, int bytes);
 
-  bool open_ = false;
-  bool midi_ = false;
+  struct Channel {
+    const Wave* wave = nullptr;
+    size_t at = 0;
+  };
+
+  std::future<Device> opening_;
+  Device device_;               // the UI thread's copy, once the worker is done
+  const Api* mixer_ = nullptr;  // the callback's, set by the worker
+  bool opened_ = false;
+  std::array<Channel, EffectChannels> channels_{};
+  std::unique_ptr<FluidMusic> music_;  // set under the device's lock; the callback reads it
+  QMetaObject::Connection idle_;
+  bool musicStarted_ = false;
+  bool musicChecked_ = false;
+  bool musicReady_ = false;
+  const void* tuneOwner_ = nullptr;
+  void (*watch_)(void*, const uint8_t*, int) = nullptr;
+  void* watchUser_ = nullptr;
 };
 
 // The General MIDI soundfont to use: BOXYARD_SOUNDFONT if set, else the first installed one.

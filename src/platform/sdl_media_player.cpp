@@ -1,8 +1,5 @@
-// Media players over SDL_mixer. Effects own a reserved channel each; the music player owns the
-// one music stream. Without a device they keep their state and time, silently.
-#include <SDL.h>
-#include <SDL_mixer.h>
-
+// Media players over the shared audio device. Effects own a channel each; the music player
+// owns the one tune. Without a device they keep their state and time, silently.
 #include <QFile>
 #include <QFileInfo>
 
@@ -57,6 +54,10 @@ class PlayerBase : public MediaPlayer {
   int64_t startedMs_ = -1;
 };
 
+SdlAudio& audio() {
+  return SdlAudio::instance();
+}
+
 class EffectPlayer final : public PlayerBase {
  public:
   EffectPlayer(int channel, std::shared_ptr<const MonotonicClock> clock)
@@ -66,10 +67,9 @@ class EffectPlayer final : public PlayerBase {
   EffectPlayer& operator=(const EffectPlayer&) = delete;
 
   void close() override {
-    if (chunk_ != nullptr) {
-      if (Mix_GetChunk(channel_) == chunk_) Mix_HaltChannel(channel_);
-      Mix_FreeChunk(chunk_);
-      chunk_ = nullptr;
+    if (wave_ != nullptr) {
+      audio().haltEffect(channel_, wave_.get());
+      wave_.reset();
     }
     forget();
   }
@@ -77,9 +77,11 @@ class EffectPlayer final : public PlayerBase {
   void open(const QString& path) override {
     close();
     const QString file = existingFile(path);
-    if (SdlAudio::instance().sounding()) {
-      chunk_ = Mix_LoadWAV(file.toLocal8Bit().constData());
-      if (chunk_ == nullptr) throw openError(path, QString::fromUtf8(Mix_GetError()));
+    if (audio().sounding()) {
+      auto wave = std::make_unique<SdlAudio::Wave>();
+      QString error;
+      if (!audio().loadWave(file, *wave, error)) throw openError(path, error);
+      wave_ = std::move(wave);
     } else {
       lengthMs_ = waveLengthMs(file, path);
     }
@@ -88,44 +90,35 @@ class EffectPlayer final : public PlayerBase {
 
   void play() override {
     requireOpen();
-    if (chunk_ == nullptr) {
+    if (wave_ == nullptr) {
       if (!withinLength()) startClock();
       return;
     }
-    if (ownsChannel()) return;  // still sounding: a repeated request does not restart it
-    Mix_PlayChannel(channel_, chunk_, 0);
+    if (audio().effectSounding(channel_, wave_.get())) return;  // a repeat does not restart it
+    audio().playEffect(channel_, wave_.get());
   }
 
   [[nodiscard]] Mode mode() const override {
     if (name_.isEmpty()) return Mode::NotOpen;
-    const bool playing = chunk_ != nullptr ? ownsChannel() : withinLength();
+    const bool playing =
+        wave_ != nullptr ? audio().effectSounding(channel_, wave_.get()) : withinLength();
     return playing ? Mode::Playing : Mode::Stopped;
   }
 
  private:
-  [[nodiscard]] bool ownsChannel() const {
-    return Mix_Playing(channel_) != 0 && Mix_GetChunk(channel_) == chunk_;
-  }
-
   static int64_t waveLengthMs(const QString& file, const QString& path) {
-    SDL_AudioSpec spec{};
-    Uint8* data = nullptr;
-    Uint32 bytes = 0;
-    if (SDL_LoadWAV(file.toLocal8Bit().constData(), &spec, &data, &bytes) == nullptr) {
-      throw openError(path, QString::fromUtf8(SDL_GetError()));
-    }
-    SDL_FreeWAV(data);
-    const int64_t frameBytes = int64_t{SDL_AUDIO_BITSIZE(spec.format) / 8} * spec.channels;
-    if (frameBytes <= 0 || spec.freq <= 0) return 0;
-    return int64_t{bytes} / frameBytes * 1000 / spec.freq;
+    QString error;
+    const int64_t length = audio().waveLengthMs(file, error);
+    if (length < 0) throw openError(path, error);
+    return length;
   }
 
   int channel_;
-  Mix_Chunk* chunk_ = nullptr;
+  std::unique_ptr<const SdlAudio::Wave> wave_;
 };
 
-// The synthesiser sounds on for seconds after a tune's last note, so the tune's own length, on
-// the clock, says when it has ended; playing it then starts it again at once.
+// The synthesiser rings on after a tune's last note, so the tune's own length, on the clock,
+// says when it has ended; playing it then starts it again at once.
 class MusicPlayer final : public PlayerBase {
  public:
   explicit MusicPlayer(std::shared_ptr<const MonotonicClock> clock)
@@ -135,14 +128,10 @@ class MusicPlayer final : public PlayerBase {
   MusicPlayer& operator=(const MusicPlayer&) = delete;
 
   void close() override {
-    if (music_ != nullptr) {
-      if (owner() == this) {
-        Mix_HaltMusic();
-        owner() = nullptr;
-      }
-      Mix_FreeMusic(music_);
-      music_ = nullptr;
-    }
+    audio().haltTune(this);
+    tune_.clear();
+    onSynth_ = false;
+    loaded_ = false;
     forget();
   }
 
@@ -151,13 +140,11 @@ class MusicPlayer final : public PlayerBase {
     const QString file = existingFile(path);
     QFile in(file);
     if (!in.open(QIODevice::ReadOnly)) throw openError(path, in.errorString());
+    QByteArray tune = in.readAll();
     // The synthesiser takes almost any bytes for a tune; check the file really is one.
-    const int64_t length = midiLengthMs(in.readAll());
+    const int64_t length = midiLengthMs(tune);
     if (length < 0) throw openError(path, QStringLiteral("MIDI ファイルではありません"));
-    if (SdlAudio::instance().musicSounding()) {
-      music_ = Mix_LoadMUS(file.toLocal8Bit().constData());
-      if (music_ == nullptr) throw openError(path, QString::fromUtf8(Mix_GetError()));
-    }
+    tune_ = std::move(tune);
     lengthMs_ = length;
     name_ = path;
   }
@@ -166,9 +153,12 @@ class MusicPlayer final : public PlayerBase {
     requireOpen();
     if (sounding()) return;
     startClock();
-    if (music_ == nullptr) return;
-    // From the start; this also cuts what still rings of the last time through.
-    if (Mix_PlayMusic(music_, 0) == 0) owner() = this;
+    // The synthesiser may still be loading; the first tune waits for it, after the window
+    // is up.
+    onSynth_ = audio().sounding() && audio().musicSounding();
+    if (!onSynth_) return;
+    audio().playTune(this, tune_, !loaded_);
+    loaded_ = true;
   }
 
   [[nodiscard]] Mode mode() const override {
@@ -178,22 +168,19 @@ class MusicPlayer final : public PlayerBase {
 
  private:
   [[nodiscard]] bool sounding() const {
-    return withinLength() && (music_ == nullptr || owner() == this);
-  }
-  // SDL_mixer has one music stream; this remembers which player started it.
-  static const MusicPlayer*& owner() {
-    static const MusicPlayer* current = nullptr;
-    return current;
+    return withinLength() && (!onSynth_ || audio().tuneOwner() == this);
   }
 
-  Mix_Music* music_ = nullptr;
+  QByteArray tune_;
+  bool onSynth_ = false;  // played on the synthesiser, not just timed
+  bool loaded_ = false;   // this file is the synthesiser's tune
 };
 
 }  // namespace
 
 std::unique_ptr<MediaPlayer> makeSdlPlayerOn(int slot, PlayerKind kind,
                                              std::shared_ptr<const MonotonicClock> clock) {
-  SdlAudio::instance();
+  audio();
   if (kind == PlayerKind::Music) return std::make_unique<MusicPlayer>(std::move(clock));
   return std::make_unique<EffectPlayer>((slot - 1) % SdlAudio::EffectChannels, std::move(clock));
 }

@@ -56,6 +56,7 @@ void Tban::EditEXGChange() {
 void Tban::SimeiClick() {
   AskFile = 1;
   MLoad();
+  forgetMoves();
   StepCount = 0;
   ElapsedSecs = 0;
   StoredCount = 0;

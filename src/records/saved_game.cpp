@@ -63,6 +63,7 @@ void Tban::GmLDClick() {
                         .arg(*chosen, QString::fromUtf8(error.what())));
   }
   // The whole file was good: only now does anything change.
+  forgetMoves();
   FileName = *chosen;
   ElapsedSecs = game.first;
   StepCount = game.second;

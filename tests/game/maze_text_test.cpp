@@ -127,7 +127,7 @@ TEST(MazeText, BadLineIsQuotedAsOneShortPrintableLine) {
 
 TEST(MazeText, QuotedLineKeepsJapaneseWhole) {
   EXPECT_EQ(printableQuote("九九九"), "九九九");
-  EXPECT_EQ(printableQuote(std::string(30, 'a')), std::string(24, 'a') + "…");
+  EXPECT_EQ(printableQuote(std::string(30, 'a')), "aaaaaaaaaaaaaaaaaaaaaaaa…");
   EXPECT_EQ(printableQuote("\xE4\xB9"), "??") << "a cut-off character";
 }
 

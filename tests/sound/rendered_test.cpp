@@ -1,14 +1,21 @@
-// Renders shipped sounds through SDL's disk audio driver and checks that something is heard.
+// Renders shipped sounds through SDL's disk audio driver and checks that something is heard,
+// and renders the shipped tunes through the synthesiser with and without cutting the soundfont.
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QThread>
+#include <algorithm>
 #include <cstdlib>
+#include <vector>
 
+#include "platform/fluid_music.h"
 #include "platform/media_player.h"
+#include "platform/midi_length.h"
 #include "platform/sdl_audio.h"
+#include "platform/sound_font.h"
 
 namespace boxyard::test {
 namespace {
@@ -59,6 +66,64 @@ TEST(RenderedSound, ShippedEffectAndTuneAreNotSilence) {
   QThread::msleep(1500);
   EXPECT_GT(loudest(raw, tuneStart), 1000) << "the tune is heard";
   music->close();
+}
+
+QByteArray shipped(const QString& name) {
+  QFile file(QStringLiteral(BOXYARD_SHARE_DIR "/SOUND/") + name);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The cut of the soundfont must sound every note of a tune exactly as the whole font does:
+// same presets, same zones, same sample data around every sample.
+class TuneThroughCutFont : public testing::TestWithParam<const char*> {};
+
+TEST_P(TuneThroughCutFont, SoundsExactlyAsTheWholeFontAndIsMuchSmaller) {
+  const QString font = findSoundFont();
+  ASSERT_FALSE(font.isEmpty()) << "needs the General MIDI soundfont";
+  const QByteArray tune = shipped(QString::fromLatin1(GetParam()));
+  const int64_t lengthMs = midiLengthMs(tune);
+  ASSERT_GT(lengthMs, 0);
+  const QByteArray cut = soundFontForTune(font, tune);
+  ASSERT_FALSE(cut.isEmpty());
+  EXPECT_LT(cut.size(), QFileInfo(font).size() / 4);
+
+  constexpr int Rate = 44100;
+  const int frames = static_cast<int>((lengthMs + 1000) * Rate / 1000);  // and the last notes ring
+  const std::vector<int16_t> whole = FluidMusic::renderAlone(font, tune, Rate, frames, true);
+  const std::vector<int16_t> alone = FluidMusic::renderAlone(font, tune, Rate, frames, false);
+  ASSERT_EQ(whole.size(), static_cast<size_t>(frames) * 2);
+  ASSERT_EQ(alone.size(), whole.size());
+  const auto differ = std::mismatch(whole.begin(), whole.end(), alone.begin());
+  EXPECT_TRUE(differ.first == whole.end())
+      << "first difference at frame " << (differ.first - whole.begin()) / 2;
+  EXPECT_GT(*std::max_element(whole.begin(), whole.end()), 1000) << "the tune is heard";
+}
+
+INSTANTIATE_TEST_SUITE_P(ShippedTunes, TuneThroughCutFont,
+                         testing::Values("G1.mid", "G2.mid", "G3.mid", "Agari.mid", "Dd95001.mid",
+                                         "Tim_Clas.mid", "Tim_bluz.mid", "Tim_east.mid",
+                                         "Tim_cruz.mid", "Turnmwin.mid", "Explmwin.mid",
+                                         "Aboumwin.mid"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                           return QString::fromLatin1(info.param).section('.', 0, 0).toStdString();
+                         });
+
+TEST(SoundFontCut, GivesUpOnWhatItCannotReadSoTheWholeFontServes) {
+  const QString font = findSoundFont();
+  ASSERT_FALSE(font.isEmpty()) << "needs the General MIDI soundfont";
+  QTemporaryDir dir;
+  const QString tuneFile = QStringLiteral(BOXYARD_SHARE_DIR "/SOUND/G1.mid");
+  const QByteArray tune = shipped(QStringLiteral("G1.mid"));
+  struct Case {
+    const char* what;
+    QString font;
+    QByteArray tune;
+  };
+  for (const Case& c : {Case{"a tune for a font", tuneFile, tune},
+                        Case{"a missing font", dir.filePath("none.sf2"), tune},
+                        Case{"bytes that are no tune", font, QByteArray("MThd not a tune")}}) {
+    EXPECT_TRUE(soundFontForTune(c.font, c.tune).isEmpty()) << c.what;
+  }
 }
 
 }  // namespace

@@ -48,6 +48,16 @@ std::vector<uint8_t> slowestTune(int events) {
   return file;
 }
 
+TEST(MidiLength, ARestBeforeTheEndOfTheTrackIsPartOfTheTune) {
+  // 96 ticks a quarter at 120 a minute: a note of one quarter, then a quarter's rest.
+  const std::vector<uint8_t> tune = {'M',  'T',  'h',  'd',  0,    0,    0,    6,    0,
+                                     0,    0,    1,    0,    0x60, 'M',  'T',  'r',  'k',
+                                     0,    0,    0,    0x0C, 0x00, 0x90, 0x3C, 0x40, 0x60,
+                                     0x80, 0x3C, 0x00, 0x60, 0xFF, 0x2F, 0x00};
+  EXPECT_EQ(midiLengthMs(bytesOf(tune)), 1000);
+  EXPECT_NEAR(readSmf(tune).seconds, 1.0, 1e-9);
+}
+
 TEST(MidiLength, ClampsATuneLongerThanInt64Holds) {
   // 2.1 million such events are 2^63 ms and more; 1.9 million stay below.
   const std::vector<uint8_t> tooLong = slowestTune(2'100'000);

@@ -1,0 +1,53 @@
+// Taking steps back and making them again, within one attempt.
+#include <QLabel>
+#include <QLineEdit>
+
+#include "app/raised.h"
+#include "app/tban.h"
+#include "game/keys.h"
+
+namespace boxyard {
+
+void Tban::remember(const DoneStep& done) {
+  done_.push_back(done);
+  if (!redoing_) undone_.clear();  // a new step makes another future
+}
+
+void Tban::forgetMoves() {
+  done_.clear();
+  undone_.clear();
+  stopWalk();
+}
+
+void Tban::Undo() {
+  stopWalk();
+  if (done_.empty()) return;
+  const DoneStep done = done_.back();
+  done_.pop_back();
+  const Step& step = done.step;
+  takeBack(Board, step);
+  ManX = step.fromX;
+  ManY = step.fromY;
+  if (StepCount > 0) --StepCount;
+  Edtstep->setText(QString::number(StepCount));
+  StoredCount -= done.stored;
+  lblCheck->setText(QString::number(StoredCount));
+  // No sound and no test for the end of the attempt: going back is not a move.
+  drawCell(step.toX, step.toY, nullptr);
+  if (step.kind == StepKind::Push) drawCell(step.itemX, step.itemY, nullptr);
+  shownMan_ = done.facing;
+  drawCell(ManX, ManY, shownMan_);
+  undone_.push_back(done);
+}
+
+void Tban::Redo() {
+  stopWalk();
+  if (undone_.empty()) return;
+  const DoneStep next = undone_.back();
+  undone_.pop_back();
+  // The same step as the key would make it, with its sound, count and end of the attempt.
+  const Raised redoing(redoing_);
+  FormKeyDown(arrowKey(next.step.direction), {});
+}
+
+}  // namespace boxyard

@@ -1,0 +1,55 @@
+// General MIDI tunes through FluidSynth. The library is loaded only when wanted, and a worker
+// thread loads it and makes the synthesiser while the window opens. Each tune then gets its own
+// cut of the soundfont (sound_font.h), which keeps the synthesiser small.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <cstdint>
+#include <future>
+#include <memory>
+#include <vector>
+
+namespace boxyard {
+
+class FluidMusic {
+ public:
+  // Starts loading at once, for tunes at `sampleRate` through the soundfont at `soundFont`.
+  FluidMusic(QString soundFont, int sampleRate);
+  ~FluidMusic();
+  FluidMusic(const FluidMusic&) = delete;
+  FluidMusic& operator=(const FluidMusic&) = delete;
+
+  // Waits for the loading to end; false when tunes cannot sound, which it says once on standard
+  // error.
+  bool ready();
+
+  // Makes `midi` the tune to play: the synthesiser goes back to how it was made and takes the
+  // tune's cut of the soundfont. Call after ready(), and keep render() out while it runs.
+  void load(const QByteArray& midi);
+  // Plays the loaded tune from its start; what still rings of the last time goes on.
+  void start();
+  void stop();
+  // Writes `frames` stereo frames of 16-bit samples into `out`; false, writing nothing, while
+  // nothing sounds.
+  bool render(int16_t* out, int frames);
+
+  // The first `frames` stereo frames of `midi`, rendered apart from any device: through the cut
+  // of the soundfont, or with `wholeFont` through the whole font. Empty when it cannot sound.
+  static std::vector<int16_t> renderAlone(const QString& soundFont, const QByteArray& midi,
+                                          int sampleRate, int frames, bool wholeFont);
+
+ private:
+  struct Library;
+  struct Synth;
+  bool makeSynth();
+
+  QString soundFont_;
+  int sampleRate_;
+  std::unique_ptr<Synth> synth_;
+  std::future<bool> loading_;
+  bool loaded_ = false;
+  bool asked_ = false;
+};
+
+}  // namespace boxyard

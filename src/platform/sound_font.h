@@ -1,0 +1,17 @@
+// A General MIDI soundfont cut down to what one tune can sound: the presets its program changes
+// can select, the zones of those presets that its notes fall in, and the samples those zones
+// play. The synthesiser then holds a few hundred kilobytes instead of the whole font and sounds
+// the tune exactly as with the whole font.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace boxyard {
+
+// The SoundFont 2 file at `path` cut for the Standard MIDI File `midi`, as the bytes of a
+// SoundFont 2 file. Empty when the font cannot be cut (unreadable, not a plain SoundFont 2 file,
+// compressed or 24-bit samples) or the tune cannot be read: then the whole font serves.
+QByteArray soundFontForTune(const QString& path, const QByteArray& midi);
+
+}  // namespace boxyard

@@ -1,0 +1,116 @@
+// Playing with the mouse: a click walks the man to a cell he can reach, step by step.
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QTest>
+
+#include "platform/surface.h"
+#include "support/game_folder.h"
+#include "support/play.h"
+
+namespace boxyard::test {
+namespace {
+
+// A click on board cell (c, r) at play scale, as the window system delivers it.
+void clickBoard(Tban& game, int32_t c, int32_t r, Qt::MouseButton button = Qt::LeftButton) {
+  QTest::mouseClick(game.Canvas, button, {}, QPoint(32 + 48 * c + 20, 32 + 48 * r + 20));
+}
+
+// Runs the walk's timer until the walk is over; the number of ticks it took.
+int finishWalk(Tban& game) {
+  int ticks = 0;
+  while (game.walking() && ticks < 1000) {
+    game.run([&] { game.WalkTimer(); });
+    ++ticks;
+  }
+  return ticks;
+}
+
+// A room with a wall to walk round and an item in the way.
+const std::vector<std::string> Room = {"#########",  //
+                                       "#@   #  #",  //
+                                       "# ## # $#",  //
+                                       "#  $    #",  //
+                                       "#     . #",  //
+                                       "#########"};
+
+TEST(MouseWalk, WalksTheShortestWayStepByStepThroughTheOrdinaryMove) {
+  GameFolder folder;
+  folder.writeLevel(1, levelText(Room, 100));
+  Game game(folder);
+  game->show();
+  clickBoard(*game, 6, 1);  // round the wall: down, along row 3 is blocked by the item at (3,3)
+  finishWalk(*game);
+  EXPECT_EQ(game->ManX, 6);
+  EXPECT_EQ(game->ManY, 1);
+  EXPECT_EQ(game->StepCount, 9) << "down 3, right 5, up 2 is the shortest way without pushing";
+  EXPECT_EQ(game->Edtstep->text(), "9");
+  EXPECT_EQ(cellPixel(*game, 6, 1), game->U[2].pixel(24, 24)) << "drawn facing his last step";
+  EXPECT_EQ(game->Board.at(3, 3), CellItem) << "nothing was pushed";
+
+  // Taken back one step at a time.
+  for (int i = 0; i < 9; ++i) QTest::keyClick(game.window.get(), Qt::Key_Backspace);
+  EXPECT_EQ(game->ManX, 1);
+  EXPECT_EQ(game->ManY, 1);
+  EXPECT_EQ(game->StepCount, 0);
+}
+
+TEST(MouseWalk, AClickThatReachesNothingDoesNothing) {
+  GameFolder folder;
+  folder.writeLevel(1, levelText(Room, 100));
+  Game game(folder);
+  game->show();
+  const QImage screen = game->Canvas->image().copy();
+  for (const auto& [c, r] :
+       {std::pair{7, 2}, std::pair{0, 0}, std::pair{12, 3}, std::pair{-1, 1}}) {
+    clickBoard(*game, c, r);  // the item away from him, a wall, beyond the level, left of it
+  }
+  clickBoard(*game, 2, 1, Qt::RightButton);  // reachable, but not with the left button
+  EXPECT_FALSE(game->walking());
+  EXPECT_EQ(game->StepCount, 0);
+  EXPECT_EQ(game->Canvas->image(), screen);
+}
+
+TEST(MouseWalk, AClickOnAnItemNextToHimPushesItOneCell) {
+  GameFolder folder;
+  folder.writeLevel(1, levelText({"######", "#@$ .#", "######"}, 100));
+  Game game(folder);
+  game->show();
+  clickBoard(*game, 2, 1);
+  EXPECT_EQ(game->Board.at(3, 1), CellItem);
+  EXPECT_EQ(game->ManX, 2);
+  EXPECT_EQ(game->StepCount, 1);
+  EXPECT_FALSE(game->walking());
+}
+
+TEST(MouseWalk, AWalkOverTheLimitEndsInAGameOverAtTheLimit) {
+  GameFolder folder;
+  folder.writeLevel(1, levelText(Room, 4));
+  Game game(folder);
+  game->show();
+  clickBoard(*game, 6, 1);
+  finishWalk(*game);
+  EXPECT_EQ(game->StepCount, 5) << "the fifth step is over the limit of 4";
+  EXPECT_FALSE(game->Playing);
+  EXPECT_FALSE(game->walking()) << "the walk ends with the attempt";
+}
+
+TEST(MouseWalk, AKeyOrAnotherClickTakesOverFromAWalk) {
+  GameFolder folder;
+  folder.writeLevel(1, levelText(Room, 100));
+  Game game(folder);
+  game->show();
+  clickBoard(*game, 6, 1);
+  ASSERT_TRUE(game->walking());
+  QTest::keyClick(game.window.get(), Qt::Key_Up);
+  EXPECT_FALSE(game->walking());
+  const int32_t steps = game->StepCount;
+  clickBoard(*game, 1, 3);
+  finishWalk(*game);
+  EXPECT_EQ(game->ManX, 1);
+  EXPECT_EQ(game->ManY, 3);
+  EXPECT_GT(game->StepCount, steps);
+}
+
+}  // namespace
+}  // namespace boxyard::test

@@ -1,0 +1,169 @@
+// The rules without a window: each outcome of the step rule, walks and moves as text, on small
+// boards drawn as text.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/rules/cells.h"
+#include "game/rules/grid.h"
+#include "game/rules/lurd.h"
+#include "game/rules/step.h"
+#include "game/rules/walk.h"
+
+namespace boxyard {
+namespace {
+
+// Rows of characters: the collection characters, or a digit for that code.
+struct Drawn {
+  CellBoard board;
+  int32_t manX = -1;
+  int32_t manY = -1;
+};
+
+Drawn draw(const std::vector<std::string>& rows) {
+  Drawn drawn{
+      CellBoard(static_cast<int32_t>(rows.front().size()), static_cast<int32_t>(rows.size()))};
+  for (int32_t r = 0; r < drawn.board.rows(); ++r) {
+    for (int32_t c = 0; c < drawn.board.cols(); ++c) {
+      const char ch = rows[static_cast<size_t>(r)][static_cast<size_t>(c)];
+      const int32_t code = ch >= '0' && ch <= '9' ? ch - '0' : cellCode(ch).value();
+      drawn.board.at(c, r) = code;
+      if (holdsMan(code)) {
+        drawn.manX = c;
+        drawn.manY = r;
+      }
+    }
+  }
+  return drawn;
+}
+
+struct StepCase {
+  const char* name;
+  std::vector<std::string> before;
+  Direction direction;
+  StepKind kind;
+  std::vector<std::string> after;
+};
+
+void PrintTo(const StepCase& value, std::ostream* out) {
+  *out << value.name;
+}
+
+class StepRule : public testing::TestWithParam<StepCase> {};
+
+TEST_P(StepRule, DecidesAndPlaysAndTakesBack) {
+  Drawn drawn = draw(GetParam().before);
+  const Step step = stepFrom(drawn.board, drawn.manX, drawn.manY, GetParam().direction);
+  EXPECT_EQ(step.kind, GetParam().kind);
+  const CellBoard before = drawn.board;
+  play(drawn.board, step);
+  EXPECT_EQ(drawn.board, draw(GetParam().after).board);
+  takeBack(drawn.board, step);
+  EXPECT_EQ(drawn.board, before) << "taking the step back restores every cell";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StepRule,
+    testing::Values(
+        StepCase{"walk onto floor", {"#@ #"}, Direction::Right, StepKind::Walk, {"# @#"}},
+        StepCase{"walk onto a storage place", {"#@.#"}, Direction::Right, StepKind::Walk, {"# +#"}},
+        StepCase{"walk off a storage place", {"#+ #"}, Direction::Right, StepKind::Walk, {"#.@#"}},
+        StepCase{"walk onto a code without meaning",
+                 {"#@4#"},
+                 Direction::Right,
+                 StepKind::Walk,
+                 {"# 7#"}},
+        StepCase{"bump into a wall", {"#@#"}, Direction::Right, StepKind::Bump, {"#@#"}},
+        StepCase{"bump off the board's edge", {"@ "}, Direction::Left, StepKind::Bump, {"@ "}},
+        StepCase{"push onto floor", {"@$ "}, Direction::Right, StepKind::Push, {" @$"}},
+        StepCase{"push onto a storage place", {"@$."}, Direction::Right, StepKind::Push, {" @*"}},
+        StepCase{"push off a storage place", {"@* "}, Direction::Right, StepKind::Push, {" +$"}},
+        StepCase{"push against a wall", {"@$#"}, Direction::Right, StepKind::Bump, {"@$#"}},
+        StepCase{"push against another item", {"@$$ "}, Direction::Right, StepKind::Bump, {"@$$ "}},
+        StepCase{"push off the board", {"@$"}, Direction::Right, StepKind::Bump, {"@$"}},
+        StepCase{"push upwards", {" ", "$", "@"}, Direction::Up, StepKind::Push, {"$", "@", " "}},
+        StepCase{"push down onto a code without meaning",
+                 {"@", "$", "4"},
+                 Direction::Down,
+                 StepKind::Bump,
+                 {"@", "$", "4"}}),
+    [](const testing::TestParamInfo<StepCase>& info) {
+      std::string name = info.param.name;
+      for (char& ch : name) {
+        if (ch == ' ' || ch == '\'') ch = '_';
+      }
+      return name;
+    });
+
+TEST(StepRule, ThePlaceBeyondTheGameGridIsWall) {
+  Grid grid;
+  grid.at(Grid::Low, 0) = CellMan;
+  EXPECT_EQ(stepFrom(grid, Grid::Low, 0, Direction::Left).kind, StepKind::Bump);
+  EXPECT_EQ(stepFrom(grid, Grid::Low, 0, Direction::Right).kind, StepKind::Walk);
+}
+
+TEST(Walks, ShortestWalkAroundWallsAndItemsWithoutPushing) {
+  const Drawn drawn = draw({"#######",  //
+                            "#@  # #",  //
+                            "# # $ #",  //
+                            "#   # #",  //
+                            "#######"});
+  const Walks walks(drawn.board, drawn.manX, drawn.manY, {0, 0, 6, 4});
+  EXPECT_TRUE(walks.reaches(1, 1));
+  EXPECT_EQ(walks.to(1, 1), std::vector<Direction>{}) << "where he stands";
+  EXPECT_EQ(walks.to(3, 2)->size(), 3u);
+  const auto path = walks.to(3, 3);
+  ASSERT_TRUE(path);
+  EXPECT_EQ(path->size(), 4u);
+  // Walking the path step by step ends where it should, never pushing.
+  CellBoard board = drawn.board;
+  int32_t c = drawn.manX;
+  int32_t r = drawn.manY;
+  for (const Direction direction : *path) {
+    const Step step = stepFrom(board, c, r, direction);
+    ASSERT_EQ(step.kind, StepKind::Walk);
+    play(board, step);
+    c = step.toX;
+    r = step.toY;
+  }
+  EXPECT_EQ(std::make_pair(c, r), std::make_pair(3, 3));
+  EXPECT_FALSE(walks.reaches(4, 2)) << "the item's cell";
+  EXPECT_FALSE(walks.reaches(5, 1)) << "behind the item: only a push gets there";
+  EXPECT_FALSE(walks.reaches(0, 0)) << "a wall";
+  EXPECT_FALSE(walks.to(9, 9)) << "outside the area";
+}
+
+TEST(Walks, StaysInsideItsArea) {
+  const Drawn drawn = draw({"@  "});
+  const Walks walks(drawn.board, 0, 0, {0, 0, 1, 0});
+  EXPECT_TRUE(walks.reaches(1, 0));
+  EXPECT_FALSE(walks.reaches(2, 0));
+}
+
+TEST(Lurd, ReadsAndWritesMovesAndNamesABadCharacter) {
+  const auto moves = parseLurd("lUr\n d ");
+  ASSERT_TRUE(moves);
+  EXPECT_EQ(*moves, (std::vector<LurdMove>{{Direction::Left, false},
+                                           {Direction::Up, true},
+                                           {Direction::Right, false},
+                                           {Direction::Down, false}}));
+  EXPECT_EQ(formatLurd(*moves), "lUrd");
+  size_t bad = 0;
+  EXPECT_FALSE(parseLurd("lurx", &bad));
+  EXPECT_EQ(bad, 3u);
+}
+
+TEST(Cells, EveryCharacterReadsBackToItsCode) {
+  for (const CellChar& cell : CellChars) {
+    EXPECT_EQ(cellCode(cell.xsb), cell.code);
+    EXPECT_EQ(xsbChar(cell.code), cell.xsb);
+  }
+  EXPECT_EQ(cellCode('-'), CellFloor);
+  EXPECT_EQ(cellCode('_'), CellFloor);
+  EXPECT_FALSE(cellCode('x'));
+  EXPECT_FALSE(xsbChar(4)) << "a code without meaning has no character";
+}
+
+}  // namespace
+}  // namespace boxyard
