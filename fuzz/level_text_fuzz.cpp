@@ -8,8 +8,8 @@
 
 #include "check.h"
 #include "game/format/maze_text.h"
-#include "levels/level.h"
-#include "levels/maze_convert.h"
+#include "game/levels/level.h"
+#include "game/levels/maze_convert.h"
 
 namespace {
 

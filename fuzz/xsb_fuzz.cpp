@@ -8,10 +8,10 @@
 
 #include "check.h"
 #include "game/format/maze_text.h"
-#include "levels/level.h"
-#include "levels/level_rules.h"
-#include "levels/maze_convert.h"
-#include "levels/xsb.h"
+#include "game/levels/level.h"
+#include "game/levels/level_rules.h"
+#include "game/levels/maze_convert.h"
+#include "game/levels/xsb.h"
 
 namespace {
 

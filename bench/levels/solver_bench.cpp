@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <string>
 
+#include "game/levels/level.h"
+#include "game/levels/solver.h"
+#include "game/levels/xsb.h"
 #include "levels/file_io.h"
-#include "levels/level.h"
-#include "levels/solver.h"
-#include "levels/xsb.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <exception>
 
-#include "levels/text_input.h"
+#include "game/levels/text_input.h"
 
 namespace boxyard::levels {
 namespace {

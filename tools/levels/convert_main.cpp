@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "game/levels/convert.h"
 #include "levels/command_line.h"
-#include "levels/convert.h"
 #include "levels/file_io.h"
 
 namespace {

@@ -9,9 +9,9 @@
 #include <string>
 #include <utility>
 
+#include "game/levels/level_pack.h"
 #include "levels/command_line.h"
 #include "levels/file_io.h"
-#include "levels/level_pack.h"
 
 namespace {
 

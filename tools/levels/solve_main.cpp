@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "game/levels/level_rules.h"
+#include "game/levels/lurd_check.h"
+#include "game/levels/maze_convert.h"
+#include "game/levels/solver.h"
+#include "game/levels/xsb.h"
 #include "levels/command_line.h"
 #include "levels/file_io.h"
-#include "levels/level_rules.h"
-#include "levels/lurd_check.h"
-#include "levels/maze_convert.h"
-#include "levels/solver.h"
-#include "levels/xsb.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 
 #include <algorithm>
 
+#include "game/levels/level_pack.h"
+#include "game/levels/lurd_check.h"
+#include "game/levels/solver.h"
+#include "game/levels/xsb.h"
 #include "levels/file_io.h"
-#include "levels/level_pack.h"
-#include "levels/lurd_check.h"
-#include "levels/solver.h"
-#include "levels/xsb.h"
 
 namespace boxyard::levels {
 namespace {

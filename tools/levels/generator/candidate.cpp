@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "levels/board.h"
+#include "game/levels/board.h"
+#include "game/levels/solver.h"
 #include "levels/generator/random.h"
 #include "levels/generator/reverse_search.h"
 #include "levels/generator/room.h"
-#include "levels/solver.h"
 
 namespace boxyard::levels {
 namespace {

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "game/levels/level.h"
 #include "levels/generator/solution_stats.h"
 #include "levels/generator/tiers.h"
-#include "levels/level.h"
 
 namespace boxyard::levels {
 

@@ -16,13 +16,13 @@
 #include <string>
 #include <vector>
 
+#include "game/levels/level_pack.h"
+#include "game/levels/xsb.h"
 #include "levels/command_line.h"
 #include "levels/file_io.h"
 #include "levels/generator/candidate.h"
 #include "levels/generator/room.h"
 #include "levels/generator/tiers.h"
-#include "levels/level_pack.h"
-#include "levels/xsb.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "levels/board.h"
+#include "game/levels/board.h"
 #include "levels/generator/random.h"
 
 namespace boxyard::levels {

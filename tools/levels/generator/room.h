@@ -4,8 +4,8 @@
 
 #include <string_view>
 
+#include "game/levels/level.h"
 #include "levels/generator/random.h"
-#include "levels/level.h"
 
 namespace boxyard::levels {
 

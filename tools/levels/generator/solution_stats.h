@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "levels/level.h"
+#include "game/levels/level.h"
 
 namespace boxyard::levels {
 

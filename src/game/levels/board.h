@@ -1,0 +1,68 @@
+// The fixed part of a level as the searches see it: cells numbered row by row, the man's floor,
+// storage places, dead squares and push distances. Built once per level.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "game/levels/level.h"
+
+namespace boxyard::levels {
+
+using CellIndex = uint16_t;
+
+// Directions in LURD order.
+inline constexpr int kDirections = 4;
+inline constexpr std::array<char, kDirections> kMoveChars{'l', 'u', 'r', 'd'};
+inline constexpr std::array<char, kDirections> kPushChars{'L', 'U', 'R', 'D'};
+
+class Board {
+ public:
+  // The level must keep checkLevelRules; throws LevelError otherwise.
+  explicit Board(const Level& level);
+
+  [[nodiscard]] int width() const { return width_; }
+  [[nodiscard]] int cellCount() const { return static_cast<int>(floor_.size()); }
+  [[nodiscard]] int step(int dir) const { return steps_[static_cast<size_t>(dir)]; }
+
+  // Floor the man can reach from his start when items are ignored; everything else acts as wall.
+  [[nodiscard]] bool isFloor(int cell) const { return floor_[static_cast<size_t>(cell)] != 0; }
+  [[nodiscard]] bool isGoal(int cell) const { return goal_[static_cast<size_t>(cell)] != 0; }
+  // An item here can never reach any storage place, whatever else is on the board.
+  [[nodiscard]] bool isDead(int cell) const { return dead_[static_cast<size_t>(cell)] != 0; }
+
+  [[nodiscard]] const std::vector<CellIndex>& goals() const { return goals_; }
+  [[nodiscard]] const std::vector<CellIndex>& startItems() const { return startItems_; }
+  [[nodiscard]] CellIndex startMan() const { return startMan_; }
+
+  // Pushes needed to bring an item from `cell` to goals()[goal] with the board otherwise empty;
+  // kUnreachable when it cannot get there.
+  static constexpr int kUnreachable = 0xFFFF;
+  [[nodiscard]] int pushDistance(size_t goal, int cell) const {
+    return pushDistance_[goal * floor_.size() + static_cast<size_t>(cell)];
+  }
+
+  // True when an item sits off the man's floor where it can never be stored, or a storage place
+  // there stays empty: no search can help then.
+  [[nodiscard]] bool hopeless() const { return hopeless_; }
+
+  [[nodiscard]] int cellOf(int x, int y) const { return y * width_ + x; }
+
+ private:
+  void findFloor(const Level& level);
+  void findPushDistances();
+
+  int width_ = 0;
+  std::array<int, kDirections> steps_{};
+  std::vector<uint8_t> floor_;
+  std::vector<uint8_t> goal_;
+  std::vector<uint8_t> dead_;
+  std::vector<CellIndex> goals_;
+  std::vector<CellIndex> startItems_;
+  CellIndex startMan_ = 0;
+  std::vector<uint16_t> pushDistance_;
+  bool hopeless_ = false;
+};
+
+}  // namespace boxyard::levels

@@ -1,0 +1,216 @@
+#include "game/levels/xsb.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "game/format/maze_text.h"
+#include "game/levels/text_input.h"
+
+namespace boxyard::levels {
+namespace {
+
+struct TextLine {
+  int number = 0;
+  std::string_view text;
+};
+
+std::vector<TextLine> splitLines(std::string_view text) {
+  std::vector<TextLine> lines;
+  size_t pos = 0;
+  int number = 0;
+  while (pos < text.size()) {
+    size_t end = text.find('\n', pos);
+    if (end == std::string_view::npos) end = text.size();
+    std::string_view line = text.substr(pos, end - pos);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    lines.push_back({++number, line});
+    pos = end + 1;
+  }
+  return lines;
+}
+
+std::string_view trimRight(std::string_view s) {
+  while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
+  return s;
+}
+
+std::string_view trimLeft(std::string_view s) {
+  while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
+  return s;
+}
+
+bool isBlank(std::string_view s) {
+  return trimRight(s).empty();
+}
+
+// `; comment` or `Key: value`. Board rows never start with a letter, so a leading word followed
+// by a colon cannot be a row.
+bool isMetadata(std::string_view line) {
+  std::string_view s = trimLeft(line);
+  if (s.empty()) return false;
+  if (s.front() == ';') return true;
+  if (!std::isalpha(static_cast<unsigned char>(s.front()))) return false;
+  size_t colon = s.find(':');
+  if (colon == std::string_view::npos) return false;
+  return std::all_of(s.begin(), s.begin() + static_cast<std::ptrdiff_t>(colon), [](char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == ' ' || c == '_' || c == '-';
+  });
+}
+
+std::optional<std::string> titleOf(std::string_view line) {
+  std::string_view s = trimLeft(line);
+  if (s.size() >= 6) {
+    std::string key(s.substr(0, 6));
+    std::transform(key.begin(), key.end(), key.begin(), [](char c) {
+      return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    });
+    if (key == "title:") return std::string(trimLeft(trimRight(s.substr(6))));
+  }
+  return std::nullopt;
+}
+
+std::optional<char> boardChar(char c) {
+  switch (c) {
+    case '#':
+    case '@':
+    case '+':
+    case '$':
+    case '*':
+    case '.':
+      return c;
+    case ' ':
+    case '-':
+    case '_':
+      return kFloor;
+    default:
+      return std::nullopt;
+  }
+}
+
+std::string levelName(int index, const std::string& title) {
+  std::string name = "level " + std::to_string(index);
+  if (!title.empty()) name += " \"" + printable(title) + "\"";
+  return name;
+}
+
+std::string shownChar(char c) {
+  if (std::isprint(static_cast<unsigned char>(c))) return std::string("'") + c + "'";
+  return "code " + std::to_string(static_cast<unsigned char>(c));
+}
+
+XsbEntry readBlock(int index, const std::vector<TextLine>& block) {
+  std::string title;
+  std::string comment;
+  std::vector<TextLine> rows;
+  for (const TextLine& line : block) {
+    if (!isMetadata(line.text)) {
+      rows.push_back(line);
+    } else if (auto t = titleOf(line.text); t && title.empty()) {
+      title = *t;
+    } else if (std::string_view s = trimLeft(line.text); s.front() == ';' && comment.empty()) {
+      comment = std::string(trimLeft(trimRight(s.substr(1))));
+    }
+  }
+  if (title.empty()) title = comment;
+
+  XsbEntry entry;
+  entry.index = index;
+  Level& level = entry.level;
+  level.title = title;
+  level.name = levelName(index, title);
+  level.firstLine = block.front().number;
+  try {
+    for (size_t y = 0; y < rows.size(); ++y) {
+      std::string_view text = trimRight(rows[y].text);
+      if (y >= static_cast<size_t>(MaxLevelSide)) {
+        throw LevelError(level.name, rows[y].number,
+                         "more than " + std::to_string(MaxLevelSide) + " rows");
+      }
+      if (text.size() > static_cast<size_t>(MaxLevelSide)) {
+        throw LevelError(level.name, rows[y].number,
+                         "more than " + std::to_string(MaxLevelSide) + " columns");
+      }
+      for (size_t x = 0; x < text.size(); ++x) {
+        if (!boardChar(text[x])) {
+          throw LevelError(
+              level.name, rows[y].number,
+              "unknown character " + shownChar(text[x]) + " in column " + std::to_string(x + 1));
+        }
+      }
+      level.width = std::max(level.width, static_cast<int>(text.size()));
+    }
+    level.height = static_cast<int>(rows.size());
+    level.cells.assign(static_cast<size_t>(level.width) * rows.size(), kFloor);
+    for (size_t y = 0; y < rows.size(); ++y) {
+      std::string_view text = trimRight(rows[y].text);
+      for (size_t x = 0; x < text.size(); ++x) {
+        level.at(static_cast<int>(x), static_cast<int>(y)) = *boardChar(text[x]);
+      }
+      level.source.rowLines.push_back(rows[y].number);
+    }
+  } catch (const LevelError& e) {
+    entry.error = e;
+  }
+  return entry;
+}
+
+}  // namespace
+
+std::vector<XsbEntry> readXsbCollection(std::string_view text) {
+  std::vector<XsbEntry> entries;
+  std::vector<TextLine> block;
+  auto finish = [&] {
+    bool hasBoard = std::any_of(block.begin(), block.end(),
+                                [](const TextLine& l) { return !isMetadata(l.text); });
+    if (hasBoard) entries.push_back(readBlock(static_cast<int>(entries.size()) + 1, block));
+    block.clear();
+  };
+  for (const TextLine& line : splitLines(withoutByteOrderMark(text))) {
+    if (isBlank(line.text)) {
+      finish();
+    } else {
+      block.push_back(line);
+    }
+  }
+  finish();
+  return entries;
+}
+
+std::string writeXsbBoard(const Level& level) {
+  std::vector<std::string> rows;
+  size_t widest = 0;
+  for (int y = 0; y < level.height; ++y) {
+    std::string row;
+    for (int x = 0; x < level.width; ++x) row += level.at(x, y);
+    const size_t used = row.find_last_not_of(kFloor) + 1;  // 0 for a row of floor only
+    // Trailing floor is dropped as XSB usually is, but a row must not come out blank, which
+    // would end the level there: such a row keeps its floor as `-`.
+    if (used == 0) {
+      row.assign(row.size(), '-');
+    } else {
+      row.erase(used);
+    }
+    widest = std::max(widest, row.size());
+    rows.push_back(std::move(row));
+  }
+  // Floor along the right edge must still count as a column: the first row is carried out to
+  // the full width with `-`.
+  if (!rows.empty() && widest < static_cast<size_t>(level.width)) {
+    rows.front().resize(static_cast<size_t>(level.width), '-');
+  }
+  std::string out;
+  for (const std::string& row : rows) out += row + '\n';
+  return out;
+}
+
+std::string writeXsbCollection(const std::vector<Level>& levels) {
+  std::string out;
+  for (size_t i = 0; i < levels.size(); ++i) {
+    if (i > 0) out += '\n';
+    if (!levels[i].title.empty()) out += "Title: " + levels[i].title + "\n";
+    out += writeXsbBoard(levels[i]);
+  }
+  return out;
+}
+
+}  // namespace boxyard::levels

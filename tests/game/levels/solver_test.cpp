@@ -1,0 +1,111 @@
+#include "game/levels/solver.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+#include "game/levels/lurd_check.h"
+#include "level_fixture.h"
+
+namespace boxyard::levels {
+namespace {
+
+using testing::xsbLevel;
+
+struct Optimum {
+  const char* what;
+  const char* rows;
+  int moves;
+  int pushes;
+};
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const Optimum& c, std::ostream* os) {
+  *os << c.what;
+}
+
+class SolverOptimum : public ::testing::TestWithParam<Optimum> {};
+
+TEST_P(SolverOptimum, FindsTheFewestMovesWorkedOutByHand) {
+  const Optimum& c = GetParam();
+  Level level = xsbLevel(c.rows);
+  Solution s = solve(level);
+  ASSERT_EQ(s.status, SolveStatus::kSolved);
+  EXPECT_EQ(s.optimality, Optimality::kMoves);
+  EXPECT_EQ(s.moves, c.moves) << s.lurd;
+  EXPECT_EQ(s.pushes, c.pushes) << s.lurd;
+  SolutionCheck check = checkSolution(level, s.lurd);
+  EXPECT_TRUE(check.valid) << check.fault;
+  EXPECT_EQ(check.moves, s.moves);
+  EXPECT_EQ(check.pushes, s.pushes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, SolverOptimum,
+    ::testing::Values(
+        // The item is two cells from its place, so two pushes; the man starts one cell short of
+        // the pushing position: 1 + 2 = 3.
+        Optimum{"straight", "#######\n#@ $ .#\n#######\n", 3, 2},
+        // The item is one up and two left of its place: three pushes at least. Pushing up first
+        // needs no walk (the man is below it), then the man needs two steps to get right of it:
+        // 3 + 2 = 5. Starting with a left push costs two steps to get beside the item and the
+        // turn upwards costs two more, so that way cannot beat 5.
+        Optimum{"one turn", "######\n#.   #\n#  $ #\n#  @ #\n######\n", 5, 3},
+        // Two items pushed apart: after the first push the man stands where that item was and
+        // must step back once to push the other way: 2 pushes + 1 step.
+        Optimum{"two ways", "#######\n#.$@$.#\n#######\n", 3, 2},
+        // Already solved: nothing to do.
+        Optimum{"solved", "######\n#@ **#\n######\n", 0, 0}),
+    [](const ::testing::TestParamInfo<Optimum>& info) {
+      std::string name = info.param.what;
+      for (char& ch : name) ch = ch == ' ' ? '_' : ch;
+      return name;
+    });
+
+TEST(Solver, ReportsUnsolvableLevels) {
+  struct Case {
+    const char* what;
+    const char* rows;
+  };
+  for (Case c : {
+           // The man cannot get past the first item, and it cannot pass the second.
+           Case{"items in a corridor", "########\n#@$ $..#\n########\n"},
+           // An item in a corner can never leave it.
+           Case{"item in a corner", "#####\n#$ .#\n# @ #\n#####\n"},
+           // The item would have to be pulled off the wall to reach its place.
+           Case{"needs a pull", "######\n#    #\n#$ . #\n#  @ #\n######\n"},
+       }) {
+    Solution s = solve(xsbLevel(c.rows));
+    EXPECT_EQ(s.status, SolveStatus::kUnsolvable) << c.what;
+    EXPECT_TRUE(s.lurd.empty()) << c.what;
+  }
+}
+
+TEST(Solver, FallsBackToFewestPushesThenToAnySolution) {
+  // Both items go straight up one each (two pushes); the fallbacks must still solve it, and the
+  // push search must still find the fewest pushes.
+  Level level = xsbLevel(
+      "#######\n"
+      "# . . #\n"
+      "# $ $ #\n"
+      "#  @  #\n"
+      "#######\n");
+  SolverLimits pushesOnly{0, 1000, 0};
+  Solution pushes = solve(level, pushesOnly);
+  ASSERT_EQ(pushes.status, SolveStatus::kSolved);
+  EXPECT_EQ(pushes.optimality, Optimality::kPushes);
+  EXPECT_EQ(pushes.pushes, 2);
+  EXPECT_TRUE(checkSolution(level, pushes.lurd).valid) << pushes.lurd;
+
+  SolverLimits greedyOnly{0, 0, 1000};
+  Solution greedy = solve(level, greedyOnly);
+  ASSERT_EQ(greedy.status, SolveStatus::kSolved);
+  EXPECT_EQ(greedy.optimality, Optimality::kNone);
+  EXPECT_TRUE(checkSolution(level, greedy.lurd).valid) << greedy.lurd;
+
+  SolverLimits tooSmall{1, 1, 1};
+  EXPECT_EQ(solve(level, tooSmall).status, SolveStatus::kGaveUp);
+}
+
+}  // namespace
+}  // namespace boxyard::levels

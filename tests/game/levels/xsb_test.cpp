@@ -1,0 +1,145 @@
+#include "game/levels/xsb.h"
+
+#include <gtest/gtest.h>
+
+#include "game/levels/maze_convert.h"
+
+namespace boxyard::levels {
+namespace {
+
+// Three levels in the shapes a hand-written collection takes: a header comment block, a title
+// before or after the board, `-` and `_` for floor, ragged rows, trailing blanks.
+constexpr const char* kCollection =
+    "; Test collection\n"
+    "Author: us\n"
+    "\n"
+    "Title: Alpha\n"
+    "#####\n"
+    "#@$.#\n"
+    "#####\n"
+    "\n"
+    "; Beta\n"
+    "  ####  \n"
+    "###--#\n"
+    "#.$@_#\n"
+    "######\n"
+    "\n"
+    "######\n"
+    "#+*$ #\n"
+    "#  $.##\n"
+    "#     #\n"
+    "#######\n"
+    "Title: Gamma\r\n";
+
+TEST(XsbCollection, ReadsTitlesBoardsAndSourceLines) {
+  std::vector<XsbEntry> entries = readXsbCollection(kCollection);
+  ASSERT_EQ(entries.size(), 3u);
+  EXPECT_EQ(entries[0].level.title, "Alpha");
+  EXPECT_EQ(entries[1].level.title, "Beta");
+  EXPECT_EQ(entries[2].level.title, "Gamma");
+  for (const XsbEntry& e : entries) EXPECT_FALSE(e.error) << e.error->what();
+
+  const Level& beta = entries[1].level;
+  EXPECT_EQ(beta.width, 6);
+  EXPECT_EQ(beta.height, 4);
+  EXPECT_EQ(beta.at(3, 1), kFloor);  // '-'
+  EXPECT_EQ(beta.at(4, 2), kFloor);  // '_'
+  EXPECT_EQ(beta.at(3, 2), kMan);
+  EXPECT_EQ(beta.lineOf(0, 2), 12);
+
+  const Level& gamma = entries[2].level;
+  EXPECT_EQ(gamma.width, 7);
+  EXPECT_EQ(gamma.at(6, 1), kFloor);  // padded short row
+  EXPECT_EQ(gamma.at(1, 1), kManOnGoal);
+  EXPECT_EQ(gamma.at(2, 1), kItemOnGoal);
+}
+
+TEST(XsbCollection, RoundTripsThroughLevelFiles) {
+  std::vector<Level> original;
+  for (XsbEntry& e : readXsbCollection(kCollection)) original.push_back(e.level);
+  std::vector<Level> back;
+  for (size_t i = 0; i < original.size(); ++i) {
+    std::string file = formatMazeText(toMazeText(original[i], static_cast<int32_t>(i + 1), 100));
+    Level level = readLevelFile(file, "M.mzf");
+    level.title = original[i].title;
+    back.push_back(level);
+  }
+  EXPECT_EQ(back, original);
+  std::string xsb = writeXsbCollection(back);
+  EXPECT_EQ(xsb, writeXsbCollection(original));
+  // The written text reads back to the same boards, with floor written as spaces and nothing
+  // trailing.
+  std::vector<Level> reread;
+  for (XsbEntry& e : readXsbCollection(xsb)) reread.push_back(e.level);
+  EXPECT_EQ(reread, original);
+  EXPECT_EQ(xsb.find('-'), std::string::npos);
+  EXPECT_EQ(xsb.find(" \n"), std::string::npos);
+  EXPECT_NE(xsb.find("Title: Beta\n  ####\n###  #\n#.$@ #\n######\n"), std::string::npos) << xsb;
+}
+
+// Boards whose floor the plain trimmed rows would lose: a row of floor only, which would come out
+// as a blank line and split the level, and floor along the right edge, which would drop a column.
+TEST(XsbCollection, WritesBoardsThatReadBackTheSame) {
+  struct Case {
+    const char* what;
+    int width;
+    int height;
+    const char* cells;  // row by row
+    const char* written;
+  };
+  for (const Case& c : {
+           Case{"row of floor", 3, 3,
+                "#@#"
+                "   "
+                "#$.",
+                "#@#\n---\n#$.\n"},
+           Case{"floor along the right edge", 3, 2,
+                "#@ "
+                "$. ",
+                "#@-\n$.\n"},
+           Case{"floor only", 2, 2, "    ", "--\n--\n"},
+           Case{"floor top and bottom", 2, 3,
+                "  "
+                "@."
+                "  ",
+                "--\n@.\n--\n"},
+       }) {
+    Level level;
+    level.title = c.what;
+    level.width = c.width;
+    level.height = c.height;
+    const std::string_view cells = c.cells;
+    level.cells.assign(cells.begin(), cells.end());
+    const std::string xsb = writeXsbCollection({level, level});
+    EXPECT_EQ(writeXsbBoard(level), c.written) << c.what;
+    std::vector<XsbEntry> back = readXsbCollection(xsb);
+    ASSERT_EQ(back.size(), 2u) << c.what << ":\n" << xsb;
+    for (const XsbEntry& e : back) {
+      EXPECT_FALSE(e.error) << c.what;
+      EXPECT_EQ(e.level, level) << c.what << ":\n" << xsb;
+      EXPECT_EQ(e.level.title, c.what);
+    }
+  }
+}
+
+TEST(XsbCollection, SkipsAByteOrderMarkAndQuotesTitlesPrintably) {
+  std::vector<XsbEntry> entries =
+      readXsbCollection("\xEF\xBB\xBFTitle: A\x1b[2J\n#####\n#@$x#\n#####\n");
+  ASSERT_EQ(entries.size(), 1u);
+  ASSERT_TRUE(entries[0].error);
+  EXPECT_STREQ(entries[0].error->what(),
+               "level 1 \"A\\x1B[2J\", line 3: unknown character 'x' in column 4");
+  EXPECT_EQ(entries[0].level.title, "A\x1b[2J");
+}
+
+TEST(XsbCollection, KeepsGoodLevelsBesideABadOne) {
+  std::vector<XsbEntry> entries = readXsbCollection("####\n#@x#\n####\n\n####\n#@ #\n####\n");
+  ASSERT_EQ(entries.size(), 2u);
+  ASSERT_TRUE(entries[0].error);
+  EXPECT_EQ(entries[0].error->line(), 2);
+  EXPECT_FALSE(entries[1].error);
+  EXPECT_EQ(entries[1].index, 2);
+}
+
+}  // namespace
+}  // namespace boxyard::levels
