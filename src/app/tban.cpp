@@ -131,16 +131,16 @@ void Tban::showEvent(QShowEvent* event) {
   if (centred_) return;
   centred_ = true;
   placeFrame();
-}
-
-void Tban::moveEvent(QMoveEvent* event) {
-  QMainWindow::moveEvent(event);
-  // A window manager tells the frame's size only once it has framed the window, which is after
-  // the first show; the window is fitted and centred again then, once.
-  if (!centred_ || framed_ || windowHandle() == nullptr) return;
-  if (windowHandle()->frameMargins().isNull()) return;
-  framed_ = true;
-  placeFrame();
+  // A window manager tells the frame's size only some time after the window is first shown:
+  // the window is fitted and centred again once it is known (within about a second).
+  auto* watch = new QTimer(this);
+  watch->setInterval(50);
+  connect(watch, &QTimer::timeout, this, [this, watch, tries = 0]() mutable {
+    const bool known = windowHandle() != nullptr && !windowHandle()->frameMargins().isNull();
+    if (known) placeFrame();
+    if (known || ++tries >= 20) watch->deleteLater();
+  });
+  watch->start();
 }
 
 void Tban::fitFrame(const QMargins& frame) {

@@ -70,6 +70,15 @@ TEST(StartUp, GivesEveryDefault) {
   EXPECT_TRUE(g.PanelEdit->isVisibleTo(game.window.get()));
 }
 
+TEST(StartUp, AFrameFromTheWindowManagerIsTakenOffTheWindowsSize) {
+  GameFolder folder;
+  Game game(folder);
+  game->fitFrame(QMargins(1, 20, 1, 5));
+  EXPECT_EQ(game->size(), QSize(1398, 975)) << "so that with its frame it is 1400 x 1000";
+  game->fitFrame(QMargins());
+  EXPECT_EQ(game->size(), QSize(1400, 1000));
+}
+
 TEST(StartUp, ClearsTheFirstFifteenColumnsAndRowsOfBothGrids) {
   GameFolder folder;
   Game game(folder);
