@@ -24,11 +24,6 @@ bool isOnePrintableLine(std::string_view text) {
   return true;
 }
 
-bool isBoardCell(char c) {
-  return c == kWall || c == kFloor || c == kGoal || c == kItem || c == kItemOnGoal || c == kMan ||
-         c == kManOnGoal;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -43,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(level.width >= 1 && level.width <= boxyard::MaxLevelSide);
     FUZZ_CHECK(level.height >= 1 && level.height <= boxyard::MaxLevelSide);
     FUZZ_CHECK(level.cells.size() == static_cast<size_t>(level.width * level.height));
-    for (char c : level.cells) FUZZ_CHECK(isBoardCell(c));
+    for (const int32_t code : level.cells) FUZZ_CHECK(boxyard::xsbChar(code).has_value());
     good.push_back(level);
   }
 

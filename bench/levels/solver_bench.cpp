@@ -23,7 +23,7 @@ void solveLevel(benchmark::State& state, const Level& level) {
   state.counters["cols"] = level.width;
   state.counters["rows"] = level.height;
   state.counters["items"] =
-      static_cast<double>(std::count_if(level.cells.begin(), level.cells.end(), hasItem));
+      static_cast<double>(std::count_if(level.cells.begin(), level.cells.end(), boxyard::holdsItem));
   state.counters["moves"] = s.moves;
   state.counters["pushes"] = s.pushes;
   state.counters["explored"] = static_cast<double>(s.explored);

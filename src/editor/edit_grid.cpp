@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "game/rules/cells.h"
+
 namespace boxyard {
 namespace {
 
@@ -19,22 +21,13 @@ const QColor Grey(0x80, 0x80, 0x80);
 }  // namespace
 
 std::optional<QColor> levelCellColour(int32_t code) {
-  switch (code) {
-    case 0:
-      return Navy;
-    case 1:
-      return White;
-    case 2:
-    case 8:
-      return Sky;
-    case 3:
-    case 9:
-      return Fuchsia;
-    case 6:
-      return Green;
-    default:
-      return std::nullopt;
-  }
+  // What stands on a cell colours it; bare ground has a colour of its own. A code without a
+  // meaning has no character in the cell table and no colour.
+  if (!xsbChar(code)) return std::nullopt;
+  if (holdsMan(code)) return Fuchsia;
+  if (holdsItem(code)) return Sky;
+  if (code == CellWall) return White;
+  return code == CellBasho ? Green : Navy;
 }
 
 std::optional<QColor> charCellColour(int32_t value) {

@@ -6,8 +6,8 @@
 
 namespace boxyard {
 
-// Milliseconds from the start to the last event, honouring tempo changes; -1 when the bytes
-// are not a Standard MIDI File.
+// Milliseconds from the start to the end of the longest track, honouring tempo changes; -1 when
+// the bytes are not a Standard MIDI File whose events can be read (sound/midi_file.h).
 int64_t midiLengthMs(const QByteArray& bytes);
 
 }  // namespace boxyard

@@ -134,6 +134,48 @@ TEST(Walks, ShortestWalkAroundWallsAndItemsWithoutPushing) {
   EXPECT_FALSE(walks.to(9, 9)) << "outside the area";
 }
 
+struct ReachCase {
+  const char* name;
+  std::vector<std::string> board;
+  Cell target;
+  bool reached;
+};
+
+void PrintTo(const ReachCase& value, std::ostream* out) {
+  *out << value.name;
+}
+
+class Reach : public testing::TestWithParam<ReachCase> {};
+
+// He reaches a cell when walks alone, step by step by the step rule, take him there.
+TEST_P(Reach, FollowsTheStepRule) {
+  const Drawn drawn = draw(GetParam().board);
+  const Walks walks(drawn.board, drawn.manX, drawn.manY,
+                    {0, 0, drawn.board.cols() - 1, drawn.board.rows() - 1});
+  EXPECT_EQ(walks.reaches(GetParam().target.c, GetParam().target.r), GetParam().reached);
+  EXPECT_EQ(walks.to(GetParam().target.c, GetParam().target.r).has_value(), GetParam().reached);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Reach,
+    testing::Values(ReachCase{"where he stands", {"#@ #"}, {1, 0}, true},
+                    ReachCase{"floor", {"#@  #"}, {3, 0}, true},
+                    ReachCase{"across a storage place", {"#@. #"}, {3, 0}, true},
+                    ReachCase{"across a code without meaning", {"#@4 #"}, {3, 0}, true},
+                    ReachCase{"through a wall", {"#@# #"}, {3, 0}, false},
+                    ReachCase{"an item's cell", {"#@$ #"}, {2, 0}, false},
+                    ReachCase{"behind an item", {"#@$ #"}, {3, 0}, false},
+                    ReachCase{"behind an item on a storage place", {"#@* #"}, {3, 0}, false},
+                    ReachCase{"round an item", {"#@$ #", "#   #"}, {3, 0}, true},
+                    ReachCase{"off the board", {"@ "}, {2, 0}, false}),
+    [](const testing::TestParamInfo<ReachCase>& info) {
+      std::string name = info.param.name;
+      for (char& ch : name) {
+        if (ch == ' ' || ch == '\'') ch = '_';
+      }
+      return name;
+    });
+
 TEST(Walks, StaysInsideItsArea) {
   const Drawn drawn = draw({"@  "});
   const Walks walks(drawn.board, 0, 0, {0, 0, 1, 0});

@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "game/format/maze_text.h"
+#include "game/rules/cells.h"
 #include "skins/skin_table.h"
 #include "sound/sound_table.h"
 
@@ -141,30 +142,8 @@ std::string levelText(const std::vector<std::string>& rows, int limit, int numbe
   for (int32_t c = 0; c < maze.cols; ++c) {
     for (const std::string& row : rows) {
       const char ch = static_cast<size_t>(c) < row.size() ? row[static_cast<size_t>(c)] : ' ';
-      int32_t code = 0;
-      switch (ch) {
-        case '#':
-          code = 1;
-          break;
-        case '$':
-          code = 2;
-          break;
-        case '@':
-          code = 3;
-          break;
-        case '.':
-          code = 6;
-          break;
-        case '*':
-          code = 8;
-          break;
-        case '+':
-          code = 9;
-          break;
-        default:
-          code = (ch >= '0' && ch <= '9') ? ch - '0' : 0;
-          break;
-      }
+      // A digit stands for its own code, meaningful or not; anything else is read as in XSB.
+      const int32_t code = ch >= '0' && ch <= '9' ? ch - '0' : cellCode(ch).value_or(CellFloor);
       maze.cells.push_back(code);
     }
   }

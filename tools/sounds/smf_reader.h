@@ -1,5 +1,5 @@
-// Reads a Standard MIDI File far enough to check what we ship: tracks, channels, notes and
-// how long it plays.
+// What the tune tool checks in a Standard MIDI File we ship: tracks, channels, notes and how long
+// it plays, read by the game's own reader (sound/midi_file.h) and held to the standard.
 #pragma once
 
 #include <cstdint>
@@ -19,7 +19,8 @@ struct SmfSummary {
   double seconds = 0.0;   // last_tick through the tempo map
 };
 
-// Throws std::runtime_error on a malformed file. Understands running status, sysex and metas.
+// Throws std::runtime_error naming the first fault of a file that breaks the standard in any way
+// the game's reader notes. Understands running status, sysex and metas.
 SmfSummary readSmf(const std::vector<uint8_t>& bytes);
 
 }  // namespace boxyard::sounds

@@ -3,53 +3,39 @@
 #include <deque>
 
 #include "game/levels/level_rules.h"
+#include "game/levels/outside.h"
 
 namespace boxyard::levels {
 
 Board::Board(const Level& level) : width_(level.width) {
   checkLevelRules(level);
-  steps_ = {-1, -width_, 1, width_};
+  for (const Direction direction : Directions) {
+    const Offset offset = offsetOf(direction);
+    steps_[static_cast<size_t>(direction)] = offset.dx + offset.dy * width_;
+  }
   findFloor(level);
   findPushDistances();
 }
 
 void Board::findFloor(const Level& level) {
+  // The rules keep the man's floor off the board's edge, so every neighbour of a floor cell is a
+  // real cell.
+  const std::vector<char> reached = reachableFromMan(level);
+  floor_.assign(reached.begin(), reached.end());
   size_t n = level.cells.size();
-  floor_.assign(n, 0);
   goal_.assign(n, 0);
-  int man = 0;
-  for (int y = 0; y < level.height; ++y) {
-    for (int x = 0; x < level.width; ++x) {
-      if (hasMan(level.at(x, y))) man = cellOf(x, y);
-    }
-  }
-  startMan_ = static_cast<CellIndex>(man);
-  // The rules guarantee the man's floor stays off the board's edge, so every neighbour of a
-  // floor cell is a real cell.
-  std::vector<int> todo{man};
-  floor_[static_cast<size_t>(man)] = 1;
-  while (!todo.empty()) {
-    int c = todo.back();
-    todo.pop_back();
-    for (int d = 0; d < kDirections; ++d) {
-      int next = c + step(d);
-      if (!floor_[static_cast<size_t>(next)] && !isWall(level.cells[static_cast<size_t>(next)])) {
-        floor_[static_cast<size_t>(next)] = 1;
-        todo.push_back(next);
-      }
-    }
-  }
   for (size_t c = 0; c < n; ++c) {
-    char cell = level.cells[c];
+    const int32_t cell = level.cells[c];
+    if (holdsMan(cell)) startMan_ = static_cast<CellIndex>(c);
     bool onFloor = floor_[c] != 0;
     // A stored item out of reach is as good as a wall; anything else out of reach is lost.
-    if (!onFloor && hasItem(cell) != levels::isGoal(cell)) hopeless_ = true;
+    if (!onFloor && holdsItem(cell) != isBasho(cell)) hopeless_ = true;
     if (!onFloor) continue;
-    if (levels::isGoal(cell)) {
+    if (isBasho(cell)) {
       goal_[c] = 1;
       goals_.push_back(static_cast<CellIndex>(c));
     }
-    if (hasItem(cell)) startItems_.push_back(static_cast<CellIndex>(c));
+    if (holdsItem(cell)) startItems_.push_back(static_cast<CellIndex>(c));
   }
 }
 

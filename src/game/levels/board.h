@@ -7,15 +7,14 @@
 #include <vector>
 
 #include "game/levels/level.h"
+#include "game/rules/step.h"
 
 namespace boxyard::levels {
 
 using CellIndex = uint16_t;
 
-// Directions in LURD order.
-inline constexpr int kDirections = 4;
-inline constexpr std::array<char, kDirections> kMoveChars{'l', 'u', 'r', 'd'};
-inline constexpr std::array<char, kDirections> kPushChars{'L', 'U', 'R', 'D'};
+// Directions by number, in the order of the game's Directions: left, up, right, down.
+inline constexpr int kDirections = static_cast<int>(Directions.size());
 
 class Board {
  public:
@@ -24,6 +23,8 @@ class Board {
 
   [[nodiscard]] int width() const { return width_; }
   [[nodiscard]] int cellCount() const { return static_cast<int>(floor_.size()); }
+
+  // The cell one step from `cell` in direction `dir` is cell + step(dir).
   [[nodiscard]] int step(int dir) const { return steps_[static_cast<size_t>(dir)]; }
 
   // Floor the man can reach from his start when items are ignored; everything else acts as wall.

@@ -8,6 +8,14 @@ int SourceLines::lineOf(int x, int y, int height) const {
   return 0;
 }
 
+CellBoard Level::board() const {
+  CellBoard board(width, height);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) board.at(x, y) = at(x, y);
+  }
+  return board;
+}
+
 LevelError::LevelError(const std::string& level, int line, const std::string& reason)
     : std::runtime_error(level + ", line " + std::to_string(line) + ": " + reason),
       level_(level),

@@ -1,34 +1,16 @@
-// A level as plain values: the board in XSB characters, its name and where its cells came from,
-// so that every fault found later can name the level and the source line.
+// A level as plain values: the board in the game's cell codes, its name and where its cells came
+// from, so that every fault found later can name the level and the source line.
 #pragma once
 
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "game/rules/cells.h"
+#include "game/rules/grid.h"
+
 namespace boxyard::levels {
-
-// Cells keep their XSB characters: a level then reads the same in a debugger as in its source.
-inline constexpr char kWall = '#';
-inline constexpr char kFloor = ' ';
-inline constexpr char kGoal = '.';
-inline constexpr char kItem = '$';
-inline constexpr char kItemOnGoal = '*';
-inline constexpr char kMan = '@';
-inline constexpr char kManOnGoal = '+';
-
-inline bool isWall(char c) {
-  return c == kWall;
-}
-inline bool hasItem(char c) {
-  return c == kItem || c == kItemOnGoal;
-}
-inline bool hasMan(char c) {
-  return c == kMan || c == kManOnGoal;
-}
-inline bool isGoal(char c) {
-  return c == kGoal || c == kItemOnGoal || c == kManOnGoal;
-}
 
 // Source lines of the cells: XSB text has one line per row, a level file one line per cell,
 // column by column.
@@ -44,13 +26,15 @@ struct Level {
   std::string title;  // written back as `Title: ...`; may be empty
   int width = 0;
   int height = 0;
-  std::vector<char> cells;  // row by row
+  std::vector<int32_t> cells;  // the game's cell codes, row by row
   SourceLines source;
   int firstLine = 0;  // the level's first source line, for faults that concern no single cell
 
-  [[nodiscard]] char at(int x, int y) const { return cells[index(x, y)]; }
-  char& at(int x, int y) { return cells[index(x, y)]; }
+  [[nodiscard]] int32_t at(int x, int y) const { return cells[index(x, y)]; }
+  int32_t& at(int x, int y) { return cells[index(x, y)]; }
   [[nodiscard]] int lineOf(int x, int y) const { return source.lineOf(x, y, height); }
+  // The cells as a checked board, for the rules of play: a step off it meets a wall.
+  [[nodiscard]] CellBoard board() const;
 
   // Two levels are the same puzzle when their boards match; names and origins do not count.
   bool operator==(const Level& other) const {

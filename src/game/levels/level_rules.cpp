@@ -38,12 +38,12 @@ void checkLevelRules(const Level& level) {
   int goals = 0;
   for (int y = 0; y < level.height; ++y) {
     for (int x = 0; x < level.width; ++x) {
-      char c = level.at(x, y);
-      if (hasMan(c) && ++men == 2) {
+      const int32_t c = level.at(x, y);
+      if (holdsMan(c) && ++men == 2) {
         throw LevelError(level.name, level.lineOf(x, y), "a second man");
       }
-      items += hasItem(c) ? 1 : 0;
-      goals += isGoal(c) ? 1 : 0;
+      items += holdsItem(c) ? 1 : 0;
+      goals += isBasho(c) ? 1 : 0;
     }
   }
   if (men == 0) throw LevelError(level.name, level.firstLine, "no man");

@@ -1,79 +1,44 @@
 #include "game/levels/lurd_check.h"
 
 #include <cctype>
+#include <optional>
+
+#include "game/rules/grid.h"
+#include "game/rules/lurd.h"
+#include "game/rules/step.h"
 
 namespace boxyard::levels {
 namespace {
 
-struct Step {
-  int dx = 0;
-  int dy = 0;
-};
-
-bool stepOf(char c, Step& step) {
-  switch (std::tolower(static_cast<unsigned char>(c))) {
-    case 'l':
-      step = {-1, 0};
-      return true;
-    case 'u':
-      step = {0, -1};
-      return true;
-    case 'r':
-      step = {1, 0};
-      return true;
-    case 'd':
-      step = {0, 1};
-      return true;
-    default:
-      return false;
-  }
-}
-
-char withoutItem(char c) {
-  return c == kItemOnGoal ? kGoal : kFloor;
-}
-char withItem(char c) {
-  return isGoal(c) ? kItemOnGoal : kItem;
-}
-
+// The level played by the game's own step rule, so a solution that passes here is one the game
+// plays the same way.
 class Replay {
  public:
-  explicit Replay(const Level& level) : board_(level) {
-    for (int y = 0; y < level.height; ++y) {
-      for (int x = 0; x < level.width; ++x) {
-        char& c = board_.at(x, y);
-        if (hasMan(c)) {
-          x_ = x;
-          y_ = y;
-          ++men_;
-          c = c == kManOnGoal ? kGoal : kFloor;
-        }
+  explicit Replay(const Level& level) : board_(level.board()) {
+    for (int y = 0; y < board_.rows(); ++y) {
+      for (int x = 0; x < board_.cols(); ++x) {
+        if (!holdsMan(board_.at(x, y))) continue;
+        x_ = x;
+        y_ = y;
+        ++men_;
       }
     }
   }
 
   // Empty when the step was legal, otherwise why not.
   std::string play(char letter) {
-    Step s;
-    if (!stepOf(letter, s)) return "is not one of l u r d L U R D";
-    bool push = std::isupper(static_cast<unsigned char>(letter)) != 0;
-    int tx = x_ + s.dx;
-    int ty = y_ + s.dy;
-    if (!inside(tx, ty) || isWall(board_.at(tx, ty))) return "walks into a wall";
-    bool item = hasItem(board_.at(tx, ty));
-    if (!push && item) return "walks into an item: a push is written in upper case";
-    if (push && !item) return "pushes where there is no item: a walk is written in lower case";
-    if (push) {
-      int bx = tx + s.dx;
-      int by = ty + s.dy;
-      if (!inside(bx, by) || isWall(board_.at(bx, by)) || hasItem(board_.at(bx, by))) {
-        return "pushes an item into a wall or another item";
-      }
-      board_.at(tx, ty) = withoutItem(board_.at(tx, ty));
-      board_.at(bx, by) = withItem(board_.at(bx, by));
-    }
-    x_ = tx;
-    y_ = ty;
+    const std::optional<LurdMove> move = lurdMove(letter);
+    if (!move) return "is not one of l u r d L U R D";
+    const Step step = stepFrom(board_, x_, y_, move->direction);
+    if (step.target == CellWall) return "walks into a wall";
+    const bool item = holdsItem(step.target);
+    if (!move->push && item) return "walks into an item: a push is written in upper case";
+    if (move->push && !item)
+      return "pushes where there is no item: a walk is written in lower case";
+    if (step.kind == StepKind::Bump) return "pushes an item into a wall or another item";
+    boxyard::play(board_, step);
+    x_ = step.toX;
+    y_ = step.toY;
     return {};
   }
 
@@ -81,16 +46,14 @@ class Replay {
 
   [[nodiscard]] int unstored() const {
     int n = 0;
-    for (char c : board_.cells) n += c == kItem ? 1 : 0;
+    for (int y = 0; y < board_.rows(); ++y) {
+      for (int x = 0; x < board_.cols(); ++x) n += board_.at(x, y) == CellItem ? 1 : 0;
+    }
     return n;
   }
 
  private:
-  [[nodiscard]] bool inside(int x, int y) const {
-    return x >= 0 && y >= 0 && x < board_.width && y < board_.height;
-  }
-
-  Level board_;
+  CellBoard board_;
   int x_ = 0;
   int y_ = 0;
   int men_ = 0;

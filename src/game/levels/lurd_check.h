@@ -1,5 +1,5 @@
-// Replays a LURD solution on a level: lower case must walk onto free floor, upper case must push
-// an item onto free floor, and every item must end on a storage place.
+// Replays a LURD solution on a level by the game's step rule: lower case must walk, upper case
+// must push an item onto free ground, and every item must end on a storage place.
 #pragma once
 
 #include <string>

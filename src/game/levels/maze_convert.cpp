@@ -73,27 +73,6 @@ std::string describeTextFault(std::string_view text, int line) {
   return reason;
 }
 
-char cellChar(int32_t code) {
-  switch (code) {
-    case 0:
-      return kFloor;
-    case 1:
-      return kWall;
-    case 2:
-      return kItem;
-    case 3:
-      return kMan;
-    case 6:
-      return kGoal;
-    case 8:
-      return kItemOnGoal;
-    case 9:
-      return kManOnGoal;
-    default:
-      return 0;
-  }
-}
-
 }  // namespace
 
 std::string levelFileName(int32_t number) {
@@ -104,25 +83,6 @@ std::string levelFileName(int32_t number) {
   return name;
 }
 
-int32_t cellCode(char cell) {
-  switch (cell) {
-    case kWall:
-      return 1;
-    case kItem:
-      return 2;
-    case kMan:
-      return 3;
-    case kGoal:
-      return 6;
-    case kItemOnGoal:
-      return 8;
-    case kManOnGoal:
-      return 9;
-    default:
-      return 0;
-  }
-}
-
 MazeText toMazeText(const Level& level, int32_t number, int32_t stepLimit) {
   MazeText maze;
   maze.first = kLevelFileHeader;
@@ -131,7 +91,7 @@ MazeText toMazeText(const Level& level, int32_t number, int32_t stepLimit) {
   maze.cols = level.width;
   maze.rows = level.height;
   for (int x = 0; x < level.width; ++x) {
-    for (int y = 0; y < level.height; ++y) maze.cells.push_back(cellCode(level.at(x, y)));
+    for (int y = 0; y < level.height; ++y) maze.cells.push_back(level.at(x, y));
   }
   return maze;
 }
@@ -144,15 +104,16 @@ Level fromMazeText(const MazeText& maze, const std::string& name) {
   level.height = level.width > 0 ? maze.rows : 0;
   level.firstLine = 1;
   level.source.firstCellLine = kFirstCellLine;
-  level.cells.assign(static_cast<size_t>(level.width) * static_cast<size_t>(level.height), kFloor);
+  level.cells.assign(static_cast<size_t>(level.width) * static_cast<size_t>(level.height),
+                     CellFloor);
   for (int x = 0; x < level.width; ++x) {
     for (int y = 0; y < level.height; ++y) {
-      int32_t code = maze.cell(x, y);
-      char c = cellChar(code);
-      if (c == 0) {
+      const int32_t code = maze.cell(x, y);
+      // A level holds only the codes that mean something; the others have no XSB character.
+      if (!xsbChar(code)) {
         throw LevelError(name, level.lineOf(x, y), "unknown cell code " + std::to_string(code));
       }
-      level.at(x, y) = c;
+      level.at(x, y) = code;
     }
   }
   return level;

@@ -16,9 +16,6 @@ inline constexpr int32_t kLevelFileHeader = 999;
 // M<number>.mzf
 std::string levelFileName(int32_t number);
 
-// Cell codes of the level file.
-int32_t cellCode(char cell);
-
 MazeText toMazeText(const Level& level, int32_t number, int32_t stepLimit);
 
 // Throws LevelError naming `name` and the line of a cell code that is not a level cell.

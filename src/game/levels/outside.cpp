@@ -1,30 +1,28 @@
 #include "game/levels/outside.h"
 
-#include <utility>
+#include "game/rules/walk.h"
 
 namespace boxyard::levels {
 
 std::vector<char> reachableFromMan(const Level& level) {
-  std::vector<char> reached(level.cells.size(), 0);
-  const auto index = [&level](int x, int y) {
-    return static_cast<size_t>(y) * static_cast<size_t>(level.width) + static_cast<size_t>(x);
-  };
-  std::vector<std::pair<int, int>> todo;
+  // Items do not stop him here: the walks go over the board with every item lifted off.
+  CellBoard board = level.board();
   for (int y = 0; y < level.height; ++y) {
     for (int x = 0; x < level.width; ++x) {
-      if (hasMan(level.at(x, y))) todo.emplace_back(x, y);
+      if (holdsItem(board.at(x, y))) board.at(x, y) -= ItemAmount;
     }
   }
-  for (const auto& [x, y] : todo) reached[index(x, y)] = 1;
-  while (!todo.empty()) {
-    const auto [x, y] = todo.back();
-    todo.pop_back();
-    for (const auto& [nx, ny] :
-         {std::pair{x - 1, y}, std::pair{x + 1, y}, std::pair{x, y - 1}, std::pair{x, y + 1}}) {
-      if (nx < 0 || ny < 0 || nx >= level.width || ny >= level.height) continue;
-      if (reached[index(nx, ny)] || isWall(level.at(nx, ny))) continue;
-      reached[index(nx, ny)] = 1;
-      todo.emplace_back(nx, ny);
+  const Area area{0, 0, level.width - 1, level.height - 1};
+  std::vector<char> reached(level.cells.size(), 0);
+  for (int y = 0; y < level.height; ++y) {
+    for (int x = 0; x < level.width; ++x) {
+      if (!holdsMan(board.at(x, y))) continue;
+      const Walks walks(board, x, y, area);
+      for (int r = 0; r < level.height; ++r) {
+        for (int c = 0; c < level.width; ++c) {
+          if (walks.reaches(c, r)) reached[area.index(c, r)] = 1;
+        }
+      }
     }
   }
   return reached;
@@ -33,7 +31,7 @@ std::vector<char> reachableFromMan(const Level& level) {
 Level wallInOutside(Level level) {
   const std::vector<char> reached = reachableFromMan(level);
   for (size_t i = 0; i < level.cells.size(); ++i) {
-    if (!reached[i] && level.cells[i] == kFloor) level.cells[i] = kWall;
+    if (!reached[i] && level.cells[i] == CellFloor) level.cells[i] = CellWall;
   }
   return level;
 }

@@ -5,6 +5,7 @@
 
 #include "game/levels/deadlock.h"
 #include "game/levels/lower_bound.h"
+#include "game/levels/mix.h"
 
 namespace boxyard::levels {
 namespace {
@@ -14,13 +15,6 @@ namespace {
 constexpr size_t kMaxStoredPositions = 24'000'000;
 
 constexpr uint32_t kNoParent = UINT32_MAX;
-
-uint64_t mix(uint64_t x) {
-  x += 0x9E3779B97F4A7C15ULL;
-  x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ULL;
-  x = (x ^ (x >> 27)) * 0x94D049BB133111EBULL;
-  return x ^ (x >> 31);
-}
 
 struct Node {
   uint64_t hash = 0;
@@ -56,8 +50,8 @@ class Search {
         itemKey_(static_cast<size_t>(board.cellCount())),
         manKey_(static_cast<size_t>(board.cellCount())) {
     for (size_t c = 0; c < itemKey_.size(); ++c) {
-      itemKey_[c] = mix(c * 2 + 1);
-      manKey_[c] = mix(c * 2 + 2 + (1ULL << 40));
+      itemKey_[c] = splitMix64(c * 2 + 1);
+      manKey_[c] = splitMix64(c * 2 + 2 + (1ULL << 40));
     }
     table_.assign(1 << 16, 0);
   }

@@ -4,6 +4,7 @@
 
 #include "game/levels/board.h"
 #include "game/levels/search.h"
+#include "game/rules/lurd.h"
 
 namespace boxyard::levels {
 namespace {
@@ -23,7 +24,7 @@ class Writer {
     std::string lurd;
     for (const Push& p : pushes) {
       walkTo(p.from - board_.step(p.dir), lurd);
-      lurd += kPushChars[static_cast<size_t>(p.dir)];
+      lurd += lurdLetter({static_cast<Direction>(p.dir), true});
       occupied_[p.from] = 0;
       occupied_[static_cast<size_t>(p.from + board_.step(p.dir))] = 1;
       man_ = p.from;
@@ -49,7 +50,7 @@ class Writer {
     std::string path;
     for (int c = target; c != man_;) {
       int d = cameFrom_[static_cast<size_t>(c)];
-      path += kMoveChars[static_cast<size_t>(d)];
+      path += lurdLetter({static_cast<Direction>(d), false});
       c -= board_.step(d);
     }
     lurd.append(path.rbegin(), path.rend());

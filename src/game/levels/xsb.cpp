@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <stdexcept>
 
 #include "game/format/maze_text.h"
 #include "game/levels/text_input.h"
@@ -69,24 +70,6 @@ std::optional<std::string> titleOf(std::string_view line) {
   return std::nullopt;
 }
 
-std::optional<char> boardChar(char c) {
-  switch (c) {
-    case '#':
-    case '@':
-    case '+':
-    case '$':
-    case '*':
-    case '.':
-      return c;
-    case ' ':
-    case '-':
-    case '_':
-      return kFloor;
-    default:
-      return std::nullopt;
-  }
-}
-
 std::string levelName(int index, const std::string& title) {
   std::string name = "level " + std::to_string(index);
   if (!title.empty()) name += " \"" + printable(title) + "\"";
@@ -131,7 +114,7 @@ XsbEntry readBlock(int index, const std::vector<TextLine>& block) {
                          "more than " + std::to_string(MaxLevelSide) + " columns");
       }
       for (size_t x = 0; x < text.size(); ++x) {
-        if (!boardChar(text[x])) {
+        if (!cellCode(text[x])) {
           throw LevelError(
               level.name, rows[y].number,
               "unknown character " + shownChar(text[x]) + " in column " + std::to_string(x + 1));
@@ -140,11 +123,11 @@ XsbEntry readBlock(int index, const std::vector<TextLine>& block) {
       level.width = std::max(level.width, static_cast<int>(text.size()));
     }
     level.height = static_cast<int>(rows.size());
-    level.cells.assign(static_cast<size_t>(level.width) * rows.size(), kFloor);
+    level.cells.assign(static_cast<size_t>(level.width) * rows.size(), CellFloor);
     for (size_t y = 0; y < rows.size(); ++y) {
       std::string_view text = trimRight(rows[y].text);
       for (size_t x = 0; x < text.size(); ++x) {
-        level.at(static_cast<int>(x), static_cast<int>(y)) = *boardChar(text[x]);
+        level.at(static_cast<int>(x), static_cast<int>(y)) = *cellCode(text[x]);
       }
       level.source.rowLines.push_back(rows[y].number);
     }
@@ -177,12 +160,20 @@ std::vector<XsbEntry> readXsbCollection(std::string_view text) {
 }
 
 std::string writeXsbBoard(const Level& level) {
+  constexpr char floor = *xsbChar(CellFloor);
   std::vector<std::string> rows;
   size_t widest = 0;
   for (int y = 0; y < level.height; ++y) {
     std::string row;
-    for (int x = 0; x < level.width; ++x) row += level.at(x, y);
-    const size_t used = row.find_last_not_of(kFloor) + 1;  // 0 for a row of floor only
+    for (int x = 0; x < level.width; ++x) {
+      const std::optional<char> c = xsbChar(level.at(x, y));
+      if (!c) {
+        throw std::invalid_argument(level.name + ": cell code " + std::to_string(level.at(x, y)) +
+                                    " has no XSB character");
+      }
+      row += *c;
+    }
+    const size_t used = row.find_last_not_of(floor) + 1;  // 0 for a row of floor only
     // Trailing floor is dropped as XSB usually is, but a row must not come out blank, which
     // would end the level there: such a row keeps its floor as `-`.
     if (used == 0) {

@@ -28,6 +28,7 @@ std::vector<XsbEntry> readXsbCollection(std::string_view text);
 // The board's rows, each ending in LF, written so that they read back to the same board: trailing
 // floor trimmed, but a row of floor only written as `-` and, when the right-hand column is all
 // floor, the first row carried out to the full width with `-`.
+// Throws std::invalid_argument for a cell code that has no XSB character.
 std::string writeXsbBoard(const Level& level);
 
 // Levels separated by blank lines, each led by `Title: ...` when it has a title.

@@ -76,7 +76,7 @@ TEST(MazeConvert, ReadLevelFileSkipsAByteOrderMark) {
       "999\r\n30\r\n4\r\n3\r\n1\r\n1\r\n3\r\n1\r\n",
       "M4.mzf");
   EXPECT_EQ(level.width, 3);
-  EXPECT_EQ(level.at(1, 0), kMan);
+  EXPECT_EQ(level.at(1, 0), CellMan);
 }
 
 TEST(MazeConvert, TellsLevelFilesFromXsbByTheFirstLine) {

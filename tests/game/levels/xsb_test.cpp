@@ -42,16 +42,16 @@ TEST(XsbCollection, ReadsTitlesBoardsAndSourceLines) {
   const Level& beta = entries[1].level;
   EXPECT_EQ(beta.width, 6);
   EXPECT_EQ(beta.height, 4);
-  EXPECT_EQ(beta.at(3, 1), kFloor);  // '-'
-  EXPECT_EQ(beta.at(4, 2), kFloor);  // '_'
-  EXPECT_EQ(beta.at(3, 2), kMan);
+  EXPECT_EQ(beta.at(3, 1), CellFloor);  // '-'
+  EXPECT_EQ(beta.at(4, 2), CellFloor);  // '_'
+  EXPECT_EQ(beta.at(3, 2), CellMan);
   EXPECT_EQ(beta.lineOf(0, 2), 12);
 
   const Level& gamma = entries[2].level;
   EXPECT_EQ(gamma.width, 7);
-  EXPECT_EQ(gamma.at(6, 1), kFloor);  // padded short row
-  EXPECT_EQ(gamma.at(1, 1), kManOnGoal);
-  EXPECT_EQ(gamma.at(2, 1), kItemOnGoal);
+  EXPECT_EQ(gamma.at(6, 1), CellFloor);  // padded short row
+  EXPECT_EQ(gamma.at(1, 1), CellManOnBasho);
+  EXPECT_EQ(gamma.at(2, 1), CellItemOnBasho);
 }
 
 TEST(XsbCollection, RoundTripsThroughLevelFiles) {
@@ -108,8 +108,7 @@ TEST(XsbCollection, WritesBoardsThatReadBackTheSame) {
     level.title = c.what;
     level.width = c.width;
     level.height = c.height;
-    const std::string_view cells = c.cells;
-    level.cells.assign(cells.begin(), cells.end());
+    for (const char cell : std::string_view(c.cells)) level.cells.push_back(*cellCode(cell));
     const std::string xsb = writeXsbCollection({level, level});
     EXPECT_EQ(writeXsbBoard(level), c.written) << c.what;
     std::vector<XsbEntry> back = readXsbCollection(xsb);

@@ -20,7 +20,7 @@ std::string asset(const char* name) {
 }
 
 int items(const Level& level) {
-  return static_cast<int>(std::count_if(level.cells.begin(), level.cells.end(), hasItem));
+  return static_cast<int>(std::count_if(level.cells.begin(), level.cells.end(), holdsItem));
 }
 
 TEST(ShippedLevels, KeepTheRulesAndTheirSolutionsSolveThem) {

@@ -14,10 +14,10 @@ namespace {
 // The solver must prove each level within this, so shipped levels stay quick to solve.
 constexpr size_t kMaxExplored = 150'000;
 
-std::vector<int> pickGoals(Random& random, const Level& room, int count) {
+std::vector<int> picCellBashos(Random& random, const Level& room, int count) {
   std::vector<int> floor;
   for (size_t i = 0; i < room.cells.size(); ++i) {
-    if (room.cells[i] == kFloor) floor.push_back(static_cast<int>(i));
+    if (room.cells[i] == CellFloor) floor.push_back(static_cast<int>(i));
   }
   if (static_cast<int>(floor.size()) < count + 4) return {};
   std::vector<int> goals;
@@ -31,7 +31,7 @@ std::vector<int> pickGoals(Random& random, const Level& room, int count) {
       if (random.chance(0.8)) goals.push_back(queue[head]);
       for (int step : {-1, 1, -room.width, room.width}) {
         int n = queue[head] + step;
-        if (room.cells[static_cast<size_t>(n)] == kFloor && !seen[static_cast<size_t>(n)]) {
+        if (room.cells[static_cast<size_t>(n)] == CellFloor && !seen[static_cast<size_t>(n)]) {
           seen[static_cast<size_t>(n)] = 1;
           queue.push_back(n);
         }
@@ -54,12 +54,12 @@ std::vector<Candidate> generateCandidates(const Tier& tier, uint64_t seed) {
   shape.height = random.between(tier.minHeight, tier.maxHeight);
   shape.wallShare = tier.minWalls + (tier.maxWalls - tier.minWalls) * random.below(1000) / 1000.0;
   Level room = makeRoom(random, shape);
-  std::vector<int> goals = pickGoals(random, room, tier.items);
+  std::vector<int> goals = picCellBashos(random, room, tier.items);
   if (goals.empty()) return {};
   Level solved = room;
-  for (int g : goals) solved.cells[static_cast<size_t>(g)] = kItemOnGoal;
-  auto free = std::find(solved.cells.begin(), solved.cells.end(), kFloor);
-  *free = kMan;
+  for (int g : goals) solved.cells[static_cast<size_t>(g)] = CellItemOnBasho;
+  auto free = std::find(solved.cells.begin(), solved.cells.end(), CellFloor);
+  *free = CellMan;
   Board board(solved);
   PullLimits limits;
   limits.wanted = 2;
@@ -71,13 +71,13 @@ std::vector<Candidate> generateCandidates(const Tier& tier, uint64_t seed) {
         std::count_if(p.items.begin(), p.items.end(), [&](CellIndex c) { return board.isGoal(c); });
     if (p.pulls < tier.items * 2 || stored * 3 > tier.items) continue;
     Level level = room;
-    for (int g : goals) level.cells[static_cast<size_t>(g)] = kGoal;
+    for (int g : goals) level.cells[static_cast<size_t>(g)] = CellBasho;
     for (CellIndex c : p.items) {
-      level.cells[c] = level.cells[c] == kGoal ? kItemOnGoal : kItem;
+      level.cells[c] = level.cells[c] == CellBasho ? CellItemOnBasho : CellItem;
     }
     CellIndex man =
         p.manCells[static_cast<size_t>(random.below(static_cast<int>(p.manCells.size())))];
-    level.cells[man] = level.cells[man] == kGoal ? kManOnGoal : kMan;
+    level.cells[man] = level.cells[man] == CellBasho ? CellManOnBasho : CellMan;
     level = tidyRoom(level);
     SolverLimits solverLimits;
     solverLimits.moveSearchPositions = kMaxExplored;

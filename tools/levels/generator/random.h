@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "game/levels/mix.h"
+
 namespace boxyard::levels {
 
 class Random {
@@ -11,10 +13,9 @@ class Random {
   explicit Random(uint64_t seed) : state_(seed) {}
 
   uint64_t next() {
-    uint64_t z = (state_ += 0x9E3779B97F4A7C15ULL);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
-    return z ^ (z >> 31);
+    const uint64_t drawn = splitMix64(state_);
+    state_ += kMixIncrement;
+    return drawn;
   }
   // 0 .. n-1
   int below(int n) { return static_cast<int>(next() % static_cast<uint64_t>(n)); }

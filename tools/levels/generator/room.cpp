@@ -1,6 +1,10 @@
 #include "levels/generator/room.h"
 
+#include <algorithm>
 #include <vector>
+
+#include "game/levels/outside.h"
+#include "game/rules/lurd.h"
 
 namespace boxyard::levels {
 namespace {
@@ -23,7 +27,7 @@ constexpr Piece kPieces[] = {
 
 int floorCount(const Level& level) {
   int n = 0;
-  for (char c : level.cells) n += c == kFloor ? 1 : 0;
+  for (const int32_t c : level.cells) n += c == CellFloor ? 1 : 0;
   return n;
 }
 
@@ -33,7 +37,7 @@ bool floorConnected(const Level& level) {
   std::vector<char> seen(level.cells.size(), 0);
   std::vector<int> todo;
   for (size_t i = 0; i < level.cells.size() && todo.empty(); ++i) {
-    if (level.cells[i] == kFloor) {
+    if (level.cells[i] == CellFloor) {
       todo.push_back(static_cast<int>(i));
       seen[i] = 1;
     }
@@ -45,7 +49,7 @@ bool floorConnected(const Level& level) {
     ++reached;
     for (int step : {-1, 1, -level.width, level.width}) {
       auto n = static_cast<size_t>(c + step);
-      if (level.cells[n] == kFloor && !seen[n]) {
+      if (level.cells[n] == CellFloor && !seen[n]) {
         seen[n] = 1;
         todo.push_back(c + step);
       }
@@ -59,9 +63,9 @@ int deadEnds(const Level& level) {
   int n = 0;
   for (int y = 1; y < level.height - 1; ++y) {
     for (int x = 1; x < level.width - 1; ++x) {
-      if (level.at(x, y) != kFloor) continue;
-      int walls = (level.at(x - 1, y) == kWall) + (level.at(x + 1, y) == kWall) +
-                  (level.at(x, y - 1) == kWall) + (level.at(x, y + 1) == kWall);
+      if (level.at(x, y) != CellFloor) continue;
+      int walls = (level.at(x - 1, y) == CellWall) + (level.at(x + 1, y) == CellWall) +
+                  (level.at(x, y - 1) == CellWall) + (level.at(x, y + 1) == CellWall);
       n += walls >= 3 ? 1 : 0;
     }
   }
@@ -72,12 +76,12 @@ int deadEnds(const Level& level) {
 bool tryWall(Level& level, const std::vector<std::pair<int, int>>& cells) {
   for (auto [x, y] : cells) {
     if (x < 1 || y < 1 || x > level.width - 2 || y > level.height - 2) return false;
-    if (level.at(x, y) != kFloor) return false;
+    if (level.at(x, y) != CellFloor) return false;
   }
   int before = deadEnds(level);
-  for (auto [x, y] : cells) level.at(x, y) = kWall;
+  for (auto [x, y] : cells) level.at(x, y) = CellWall;
   if (floorConnected(level) && deadEnds(level) <= std::max(before, 1)) return true;
-  for (auto [x, y] : cells) level.at(x, y) = kFloor;
+  for (auto [x, y] : cells) level.at(x, y) = CellFloor;
   return false;
 }
 
@@ -105,9 +109,9 @@ Level makeRoom(Random& random, const RoomShape& shape) {
   Level level;
   level.width = shape.width + 2;
   level.height = shape.height + 2;
-  level.cells.assign(static_cast<size_t>(level.width * level.height), kWall);
+  level.cells.assign(static_cast<size_t>(level.width * level.height), CellWall);
   for (int y = 1; y <= shape.height; ++y) {
-    for (int x = 1; x <= shape.width; ++x) level.at(x, y) = kFloor;
+    for (int x = 1; x <= shape.width; ++x) level.at(x, y) = CellFloor;
   }
   biteCorners(random, level, shape);
   int inside = floorCount(level);
@@ -130,25 +134,9 @@ Level makeRoom(Random& random, const RoomShape& shape) {
 Level tidyRoom(const Level& level) {
   // Inside is what the man can walk to when items are ignored; a room without a man yet counts
   // all its floor.
-  std::vector<char> inside(level.cells.size(), 0);
-  std::vector<int> todo;
-  for (size_t i = 0; i < level.cells.size(); ++i) {
-    if (hasMan(level.cells[i])) todo.push_back(static_cast<int>(i));
-  }
-  if (todo.empty()) {
-    for (size_t i = 0; i < level.cells.size(); ++i) inside[i] = isWall(level.cells[i]) ? 0 : 1;
-  }
-  for (int c : todo) inside[static_cast<size_t>(c)] = 1;
-  while (!todo.empty()) {
-    int c = todo.back();
-    todo.pop_back();
-    for (int step : {-1, 1, -level.width, level.width}) {
-      auto n = static_cast<size_t>(c + step);
-      if (!inside[n] && !isWall(level.cells[n])) {
-        inside[n] = 1;
-        todo.push_back(c + step);
-      }
-    }
+  std::vector<char> inside = reachableFromMan(level);
+  if (std::none_of(level.cells.begin(), level.cells.end(), holdsMan)) {
+    for (size_t i = 0; i < level.cells.size(); ++i) inside[i] = level.cells[i] == CellWall ? 0 : 1;
   }
   Level out = level;
   auto nearInside = [&](int x, int y) {
@@ -167,7 +155,7 @@ Level tidyRoom(const Level& level) {
   for (int y = 0; y < level.height; ++y) {
     for (int x = 0; x < level.width; ++x) {
       bool in = inside[static_cast<size_t>(y * level.width + x)] != 0;
-      if (!in && !(isWall(level.at(x, y)) && nearInside(x, y))) out.at(x, y) = kFloor;
+      if (!in && !(level.at(x, y) == CellWall && nearInside(x, y))) out.at(x, y) = CellFloor;
     }
   }
   // Cut outside rows and columns (all space) from the edges.
@@ -177,13 +165,13 @@ Level tidyRoom(const Level& level) {
   int bottom = out.height - 1;
   auto emptyColumn = [&](int x) {
     for (int y = 0; y < out.height; ++y) {
-      if (out.at(x, y) != kFloor) return false;
+      if (out.at(x, y) != CellFloor) return false;
     }
     return true;
   };
   auto emptyRow = [&](int y) {
     for (int x = 0; x < out.width; ++x) {
-      if (out.at(x, y) != kFloor) return false;
+      if (out.at(x, y) != CellFloor) return false;
     }
     return true;
   };
@@ -194,7 +182,7 @@ Level tidyRoom(const Level& level) {
   Level cut = out;
   cut.width = right - left + 1;
   cut.height = bottom - top + 1;
-  cut.cells.assign(static_cast<size_t>(cut.width * cut.height), kFloor);
+  cut.cells.assign(static_cast<size_t>(cut.width * cut.height), CellFloor);
   for (int y = 0; y < cut.height; ++y) {
     for (int x = 0; x < cut.width; ++x) cut.at(x, y) = out.at(x + left, y + top);
   }
@@ -205,31 +193,16 @@ Level wallUnusedPockets(const Level& level, std::string_view lurd) {
   std::vector<char> used(level.cells.size(), 0);
   int man = 0;
   for (size_t i = 0; i < level.cells.size(); ++i) {
-    if (hasMan(level.cells[i])) man = static_cast<int>(i);
-    if (!isWall(level.cells[i]) && level.cells[i] != kFloor) used[i] = 1;
+    if (holdsMan(level.cells[i])) man = static_cast<int>(i);
+    if (level.cells[i] != CellWall && level.cells[i] != CellFloor) used[i] = 1;
   }
   used[static_cast<size_t>(man)] = 1;
-  for (char c : lurd) {
-    int step = 0;
-    switch (c) {
-      case 'l':
-      case 'L':
-        step = -1;
-        break;
-      case 'r':
-      case 'R':
-        step = 1;
-        break;
-      case 'u':
-      case 'U':
-        step = -level.width;
-        break;
-      default:
-        step = level.width;
-    }
+  for (const LurdMove& move : parseLurd(lurd).value_or(std::vector<LurdMove>{})) {
+    const Offset offset = offsetOf(move.direction);
+    const int step = offset.dx + offset.dy * level.width;
     man += step;
     used[static_cast<size_t>(man)] = 1;
-    if (c == 'L' || c == 'R' || c == 'U' || c == 'D') used[static_cast<size_t>(man + step)] = 1;
+    if (move.push) used[static_cast<size_t>(man + step)] = 1;
   }
   Level out = level;
   for (bool changed = true; changed;) {
@@ -237,11 +210,11 @@ Level wallUnusedPockets(const Level& level, std::string_view lurd) {
     for (int y = 1; y < out.height - 1; ++y) {
       for (int x = 1; x < out.width - 1; ++x) {
         size_t i = static_cast<size_t>(y * out.width + x);
-        if (used[i] || out.cells[i] != kFloor) continue;
-        int walls = isWall(out.at(x - 1, y)) + isWall(out.at(x + 1, y)) + isWall(out.at(x, y - 1)) +
-                    isWall(out.at(x, y + 1));
+        if (used[i] || out.cells[i] != CellFloor) continue;
+        int walls = (out.at(x - 1, y) == CellWall) + (out.at(x + 1, y) == CellWall) +
+                    (out.at(x, y - 1) == CellWall) + (out.at(x, y + 1) == CellWall);
         if (walls >= 3) {
-          out.cells[i] = kWall;
+          out.cells[i] = CellWall;
           changed = true;
         }
       }

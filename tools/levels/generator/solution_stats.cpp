@@ -1,7 +1,9 @@
 #include "levels/generator/solution_stats.h"
 
-#include <cctype>
+#include <optional>
 #include <vector>
+
+#include "game/rules/lurd.h"
 
 namespace boxyard::levels {
 
@@ -12,32 +14,19 @@ SolutionStats solutionStats(const Level& level, std::string_view lurd) {
   int man = 0;
   int ids = 0;
   for (size_t i = 0; i < level.cells.size(); ++i) {
-    if (hasItem(level.cells[i])) item[i] = ids++;
-    if (hasMan(level.cells[i])) man = static_cast<int>(i);
+    if (holdsItem(level.cells[i])) item[i] = ids++;
+    if (holdsMan(level.cells[i])) man = static_cast<int>(i);
   }
   int lastItem = -1;
   char lastPush = 0;
-  for (char c : lurd) {
-    int step = 0;
-    switch (std::tolower(static_cast<unsigned char>(c))) {
-      case 'l':
-        step = -1;
-        break;
-      case 'r':
-        step = 1;
-        break;
-      case 'u':
-        step = -level.width;
-        break;
-      case 'd':
-        step = level.width;
-        break;
-      default:
-        continue;
-    }
+  for (const char c : lurd) {
+    const std::optional<LurdMove> move = lurdMove(c);
+    if (!move) continue;
+    const Offset offset = offsetOf(move->direction);
+    const int step = offset.dx + offset.dy * level.width;
     ++stats.moves;
     man += step;
-    if (!std::isupper(static_cast<unsigned char>(c))) continue;
+    if (!move->push) continue;
     ++stats.pushes;
     int id = item[static_cast<size_t>(man)];
     item[static_cast<size_t>(man + step)] = id;
