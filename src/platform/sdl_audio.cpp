@@ -197,15 +197,16 @@ bool SdlAudio::loadWave(const QString& file, Wave& wave, QString& error) {
   SDL_AudioSpec spec{};
   Uint8* data = nullptr;
   Uint32 bytes = 0;
+  // The player reads why in Japanese; SDL's own words are English.
   if (d.sdl->loadWave(d.sdl->fromFile(file.toLocal8Bit().constData(), "rb"), 1, &spec, &data,
                       &bytes) == nullptr) {
-    error = QString::fromUtf8(d.sdl->error());
+    error = QStringLiteral("WAVE 形式の音として読めません");
     return false;
   }
   SDL_AudioCVT convert{};
   if (d.sdl->buildConverter(&convert, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, 2,
                             d.rate) < 0) {
-    error = QString::fromUtf8(d.sdl->error());
+    error = QStringLiteral("この WAVE の形式には対応していません");
     d.sdl->freeWave(data);
     return false;
   }
@@ -217,7 +218,7 @@ bool SdlAudio::loadWave(const QString& file, Wave& wave, QString& error) {
   d.sdl->freeWave(data);
   convert.buf = wave.data();
   if (convert.needed != 0 && d.sdl->convert(&convert) != 0) {
-    error = QString::fromUtf8(d.sdl->error());
+    error = QStringLiteral("この WAVE の形式には対応していません");
     return false;
   }
   wave.resize(static_cast<size_t>(convert.needed != 0 ? convert.len_cvt : convert.len));
@@ -233,7 +234,7 @@ int64_t SdlAudio::waveLengthMs(const QString& file, QString& error) {
   Uint32 bytes = 0;
   if (d.sdl->loadWave(d.sdl->fromFile(file.toLocal8Bit().constData(), "rb"), 1, &spec, &data,
                       &bytes) == nullptr) {
-    error = QString::fromUtf8(d.sdl->error());
+    error = QStringLiteral("WAVE 形式の音として読めません");
     return -1;
   }
   d.sdl->freeWave(data);

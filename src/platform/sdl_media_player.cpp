@@ -8,6 +8,7 @@
 #include "platform/midi_length.h"
 #include "platform/paths.h"
 #include "platform/sdl_audio.h"
+#include "platform/text_file.h"
 
 namespace boxyard {
 namespace {
@@ -138,9 +139,9 @@ class MusicPlayer final : public PlayerBase {
   void open(const QString& path) override {
     close();
     const QString file = existingFile(path);
-    QFile in(file);
-    if (!in.open(QIODevice::ReadOnly)) throw openError(path, in.errorString());
-    QByteArray tune = in.readAll();
+    // Read as the game reads every file: a fault is told in Japanese, naming the file.
+    const std::string bytes = readTextFile(file);
+    QByteArray tune(bytes.data(), static_cast<qsizetype>(bytes.size()));
     // The synthesiser takes almost any bytes for a tune; check the file really is one.
     const int64_t length = midiLengthMs(tune);
     if (length < 0) throw openError(path, QStringLiteral("MIDI ファイルではありません"));
