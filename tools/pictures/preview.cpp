@@ -5,7 +5,9 @@
 #include <QPainter>
 #include <QString>
 #include <cstdio>
+#include <string>
 
+#include "game/rules/cells.h"
 #include "skin_pictures.h"
 
 namespace {
@@ -15,13 +17,14 @@ using boxyard::pictures::SkinPictures;
 constexpr int Zoom = 2;
 constexpr int Gap = 8;
 
-// '#' wall, '$' item, '+' storage place, '*' item on a place, '@' man, '-' floor.
-constexpr const char* SampleBoard[] = {"#######", "#+-$--#", "#-@*-##", "#--$+##", "#######"};
+// In the characters of the game's cell table.
+constexpr const char* SampleBoard[] = {"#######", "#.-$--#", "#-@*-##", "#--$.##", "#######"};
 
-QImage load(const QString& dir, const char* name) {
+QImage load(const QString& dir, const std::string& name) {
   QImage image;
-  if (name != nullptr && !image.load(dir + "/" + name + ".bmp")) {
-    std::fprintf(stderr, "cannot load %s.bmp\n", name);
+  if (!name.empty() && !image.load(QString::fromStdString(
+                           boxyard::pictures::picturePath(dir.toStdString(), name).string()))) {
+    std::fprintf(stderr, "cannot load %s.bmp\n", name.c_str());
   }
   return image;
 }
@@ -37,14 +40,14 @@ QImage sheet(const QString& dir, const SkinPictures& skin) {
   out.fill(QColor(60, 60, 70));
   QPainter p(&out);
   int x = Gap;
-  for (const char* name : {skin.man[0], skin.man[1], skin.man[2], skin.man[3], skin.wall, skin.item,
-                           skin.place, skin.floor}) {
+  for (const std::string& name : {skin.man[0], skin.man[1], skin.man[2], skin.man[3], skin.wall,
+                                  skin.item, skin.place, skin.floor}) {
     drawZoomed(p, x, Gap, load(dir, name), Zoom);
     x += tile + Gap;
   }
   int y = 2 * Gap + tile;
   x = Gap;
-  for (const char* name : {skin.completion, skin.gameOver}) {
+  for (const std::string& name : {skin.completion, skin.gameOver}) {
     const QImage image = load(dir, name);
     drawZoomed(p, x, y, image, Zoom);
     x += 256 + Gap;
@@ -57,13 +60,12 @@ QImage sheet(const QString& dir, const SkinPictures& skin) {
                man = load(dir, skin.man[3]);
   for (int r = 0; r < 5; ++r) {
     for (int c = 0; c < 7; ++c) {
-      const char code = SampleBoard[r][c];
-      const QImage& image = code == '#'   ? wall
-                            : code == '$' ? item
-                            : code == '*' ? item
-                            : code == '+' ? place
-                            : code == '@' ? man
-                                          : floor;
+      const int32_t code = boxyard::cellCode(SampleBoard[r][c]).value_or(boxyard::CellFloor);
+      const QImage& image = boxyard::holdsMan(code)      ? man
+                            : boxyard::holdsItem(code)   ? item
+                            : code == boxyard::CellWall  ? wall
+                            : code == boxyard::CellBasho ? place
+                                                         : floor;
       drawZoomed(p, Gap + c * tile, y + r * tile, image, Zoom);
     }
   }
@@ -79,9 +81,10 @@ int main(int argc, char** argv) {
   }
   const QString dir = QString::fromLocal8Bit(argv[1]);
   const QString outDir = QString::fromLocal8Bit(argv[2]);
-  for (size_t i = 0; i < boxyard::pictures::Skins.size(); ++i) {
+  const auto& skins = boxyard::pictures::skins();
+  for (size_t i = 0; i < skins.size(); ++i) {
     const QString file = outDir + QString("/skin%1.png").arg(i + 1);
-    if (!sheet(dir, boxyard::pictures::Skins[i]).save(file)) {
+    if (!sheet(dir, skins[i]).save(file)) {
       std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
       return 1;
     }

@@ -1,8 +1,13 @@
-// Which shipped picture each skin shows in each place, by file name without ".bmp".
-// The game loads these names; the preview and the tests check the pictures against them.
+// Which shipped picture each skin shows in each place, as the game's skin table names them
+// (skins/skin_table.h). The game loads these names; the preview and the tests check the pictures
+// against them.
 #pragma once
 
 #include <array>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace boxyard::pictures {
 
@@ -12,74 +17,24 @@ inline constexpr int BannerHeight = 64;
 inline constexpr int PanelMinWidth = 64;  // side panel, shown stretched to 153 x 89
 inline constexpr int PanelMinHeight = 40;
 
+// Each picture by its file name without the backslash and ".bmp".
 struct SkinPictures {
-  const char* caption;
-  std::array<const char*, 4> man;  // facing left, up, right, down
-  const char* wall;
-  const char* item;
-  const char* place;
-  const char* floor;
-  const char* completion;  // nullptr: this skin loads none
-  const char* gameOver;    // a banner, or a floor tile for the skins that show none
-  const char* panel;
+  std::array<std::string, 4> man;  // facing left, up, right, down
+  std::string wall;
+  std::string item;
+  std::string place;
+  std::string floor;
+  std::string completion;  // empty: this skin loads none
+  std::string gameOver;    // a banner, or a floor tile for the skins that show none
+  std::string panel;
 };
 
-inline constexpr std::array<SkinPictures, 7> Skins = {{
-    {"ボーイ", {"Lme", "Ume", "Rme", "Dme"}, "ice", "ni", "PL", "back", "Champ", "Bad", "girl"},
-    {"ネコ",
-     {"CatLeft", "CatUp", "CatRight", "CatDown"},
-     "FishBone",
-     "FishCan",
-     "GLocate",
-     "GBack",
-     "Champ",
-     "Bad",
-     "neko"},
-    {"お母さん",
-     {"BacL", "BacU", "BacR", "BacD"},
-     "Fusm",
-     "Tans",
-     "RL",
-     "RB",
-     "Champ",
-     "Bad",
-     "neko"},
-    {"ana",
-     {"AnaL", "AnaU", "AnaR", "AnaD"},
-     "AnaTokei",
-     "Anakakigori",
-     "AnaLocate",
-     "GBack",
-     "Champ",
-     "AnaBack",
-     "Anayuki"},
-    {"Eruza",
-     {"ErzaL", "ErzaU", "ErzaR", "ErzaD"},
-     "mominoki",
-     "yuki",
-     "PL",
-     "back",
-     "Champ",
-     "back",
-     "AnayukiMagic"},
-    {"Santa",
-     {"SantaL", "SantaU", "SantaR", "SantaD"},
-     "House",
-     "present",
-     "PL",
-     "back",
-     nullptr,
-     "back",
-     "AnaGirl"},
-    {"Totoro",
-     {"MeiL", "MeiU", "MeiR", "MeiD"},
-     "totoro",
-     "Makrokrosuke",
-     "GreenLocate",
-     "backGreen",
-     nullptr,
-     "backGreen",
-     "nekoBas"},
-}};
+// Skins 1..7 in order.
+const std::vector<SkinPictures>& skins();
+
+// Where the picture `name` lies in `dir`: the game finds a file whatever the letter case of its
+// name, and the skin table spells a few names in another case than their files ("Gback" for
+// GBack.bmp). The exact path when no file matches.
+std::filesystem::path picturePath(const std::filesystem::path& dir, std::string_view name);
 
 }  // namespace boxyard::pictures

@@ -1,4 +1,5 @@
-// The sound effects we ship, by file name, each made from a recipe in code.
+// The sound effects we ship, sounds 1..18 of the game's sound table, each made from a recipe in
+// code.
 #pragma once
 
 #include <string_view>
@@ -9,7 +10,7 @@
 namespace boxyard::sounds {
 
 struct Effect {
-  std::string_view file;  // exact name the game opens, case included
+  std::string_view file;  // the name in the game's sound table, case included
   std::string_view role;
   Signal (*make)();
 };

@@ -1,4 +1,4 @@
-// One maker per effect; effects.cpp lists them with their file names.
+// One maker per effect; effects.cpp lists them by sound number.
 #pragma once
 
 #include "dsp.h"

@@ -18,20 +18,24 @@ const std::filesystem::path BmpDir = BOXYARD_BMP_DIR;
 
 QImage load(const std::string& name) {
   QImage image;
-  image.load(QString::fromStdString((BmpDir / (name + ".bmp")).string()), "BMP");
+  image.load(QString::fromStdString(picturePath(BmpDir, name).string()), "BMP");
   return image;
 }
 
-// Every file the skins name, with the size the game needs: 0 x 0 for "at least the panel".
+// Every file the skins name, by the name it has in BMP, with the size the game needs: 0 x 0 for
+// "at least the panel".
 std::map<std::string, std::pair<int, int>> shippedFiles() {
   std::map<std::string, std::pair<int, int>> files;
+  const auto file = [](const std::string& name) { return picturePath(BmpDir, name).stem(); };
   const std::pair<int, int> tile{TileSide, TileSide}, banner{BannerWidth, BannerHeight};
-  for (const SkinPictures& skin : Skins) {
-    for (const char* man : skin.man) files[man] = tile;
-    for (const char* name : {skin.wall, skin.item, skin.place, skin.floor}) files[name] = tile;
-    if (skin.completion != nullptr) files[skin.completion] = banner;
-    if (!files.contains(skin.gameOver)) files[skin.gameOver] = banner;
-    files[skin.panel] = {0, 0};
+  for (const SkinPictures& skin : skins()) {
+    for (const std::string& man : skin.man) files[file(man)] = tile;
+    for (const std::string& name : {skin.wall, skin.item, skin.place, skin.floor}) {
+      files[file(name)] = tile;
+    }
+    if (!skin.completion.empty()) files[file(skin.completion)] = banner;
+    if (!files.contains(file(skin.gameOver))) files[file(skin.gameOver)] = banner;
+    files[file(skin.panel)] = {0, 0};
   }
   return files;
 }
@@ -71,8 +75,8 @@ TEST(ShippedPictures, NothingIsShippedThatNoSkinNames) {
 }
 
 TEST(ShippedPictures, EachSkinsPicturesDifferFromEachOther) {
-  for (const SkinPictures& skin : Skins) {
-    const std::vector<const char*> names = {skin.man[0], skin.man[1], skin.man[2], skin.man[3],
+  for (const SkinPictures& skin : skins()) {
+    const std::vector<std::string> names = {skin.man[0], skin.man[1], skin.man[2], skin.man[3],
                                             skin.wall,   skin.item,   skin.place,  skin.floor};
     for (size_t i = 0; i < names.size(); ++i) {
       for (size_t j = i + 1; j < names.size(); ++j) {
@@ -86,11 +90,11 @@ TEST(ShippedPictures, EachSkinsPicturesDifferFromEachOther) {
 TEST(ShippedPictures, ManAndItemStandOnTheFloor) {
   // The game draws them opaque over a whole cell, so their corners must show the skin's floor
   // and not a stray colour.
-  for (const SkinPictures& skin : Skins) {
+  for (const SkinPictures& skin : skins()) {
     const QImage floor = load(skin.floor);
-    std::vector<const char*> onFloor(skin.man.begin(), skin.man.end());
+    std::vector<std::string> onFloor(skin.man.begin(), skin.man.end());
     onFloor.push_back(skin.item);
-    for (const char* name : onFloor) {
+    for (const std::string& name : onFloor) {
       const QImage image = load(name);
       for (const QPoint corner : {QPoint(0, 0), QPoint(47, 0), QPoint(0, 47), QPoint(47, 47)}) {
         bool onFloorColour = false;

@@ -10,6 +10,7 @@
 
 #include "bytes_file.h"
 #include "smf_reader.h"
+#include "sound/sound_table.h"
 
 namespace boxyard::sounds {
 namespace {
@@ -54,44 +55,45 @@ Wav readWav(const std::vector<uint8_t>& b) {
   return w;
 }
 
+// How long an effect may last: a short sound, but the step is shorter and the two endings last.
+struct Length {
+  double min_seconds;
+  double max_seconds;
+};
+
+Length lengthOf(int32_t sound) {
+  if (sound == 5) return {0.04, 0.09};  // the step of every move once the clock runs
+  if (sound == SolvedSound) return {1.5, 3.0};
+  if (sound == FailedSound) return {1.5, 2.5};
+  return {0.02, 0.5};
+}
+
 TEST(ShippedSounds, EveryEffectIsA16BitPcmWaveWithSound) {
-  const struct {
-    const char* name;
-    double min_seconds;
-    double max_seconds;
-  } effects[] = {
-      {"clang.wav", 0.02, 0.5},   {"Zhu.wav", 0.02, 0.5},     {"Button.wav", 0.02, 0.5},
-      {"Uhh.wav", 0.02, 0.5},     {"Cha.wav", 0.04, 0.09},    {"Usatik.wav", 0.02, 0.5},
-      {"Kutuoto.wav", 0.02, 0.5}, {"Harp.wav", 0.02, 0.5},    {"MenAh.wav", 0.02, 0.5},
-      {"Ohmygod.wav", 0.02, 0.5}, {"Ahawo.wav", 0.02, 0.5},   {"Fa.wav", 0.02, 0.5},
-      {"Ahh.wav", 0.02, 0.5},     {"Slepp.wav", 0.02, 0.5},   {"Katari.wav", 0.02, 0.5},
-      {"Joycrowd.wav", 1.5, 3.0}, {"Loslevel.wav", 1.5, 2.5}, {"Gata.wav", 0.02, 0.5},
-  };
-  for (const auto& e : effects) {
-    const auto path = kDir / e.name;
+  for (int32_t sound = FirstEffect; sound <= LastEffect; ++sound) {
+    const std::string name(soundFileName(sound));
+    const Length e = lengthOf(sound);
+    const auto path = kDir / name;
     ASSERT_TRUE(std::filesystem::exists(path)) << path;
     const Wav w = readWav(readBytes(path));
-    EXPECT_EQ(w.format, 1u) << e.name;
-    EXPECT_EQ(w.bits, 16u) << e.name;
-    EXPECT_TRUE(w.channels == 1 || w.channels == 2) << e.name;
-    EXPECT_TRUE(w.rate == 44100 || w.rate == 22050) << e.name;
-    ASSERT_GT(w.samples.size(), 0u) << e.name;
+    EXPECT_EQ(w.format, 1u) << name;
+    EXPECT_EQ(w.bits, 16u) << name;
+    EXPECT_TRUE(w.channels == 1 || w.channels == 2) << name;
+    EXPECT_TRUE(w.rate == 44100 || w.rate == 22050) << name;
+    ASSERT_GT(w.samples.size(), 0u) << name;
     const double seconds = static_cast<double>(w.samples.size()) / w.channels / w.rate;
-    EXPECT_GE(seconds, e.min_seconds) << e.name;
-    EXPECT_LE(seconds, e.max_seconds) << e.name;
+    EXPECT_GE(seconds, e.min_seconds) << name;
+    EXPECT_LE(seconds, e.max_seconds) << name;
     int peak = 0;
     for (int16_t v : w.samples) peak = std::max(peak, std::abs(static_cast<int>(v)));
     const double peak_db = 20.0 * std::log10(peak / 32768.0);
-    EXPECT_GT(peak_db, -4.0) << e.name;
-    EXPECT_LT(peak_db, -2.0) << e.name;
+    EXPECT_GT(peak_db, -4.0) << name;
+    EXPECT_LT(peak_db, -2.0) << name;
   }
 }
 
 TEST(ShippedSounds, EveryTuneIsAMidiFileWithDrumsAndAFittingLength) {
-  const char* tunes[] = {"G1.mid",       "G2.mid",       "G3.mid",       "Agari.mid",
-                         "Dd95001.mid",  "Tim_Clas.mid", "Tim_bluz.mid", "Tim_east.mid",
-                         "Tim_cruz.mid", "Turnmwin.mid", "Explmwin.mid", "Aboumwin.mid"};
-  for (const char* name : tunes) {
+  for (int32_t sound = FirstTune; sound <= LastTune; ++sound) {
+    const std::string name(soundFileName(sound));
     const auto path = kDir / name;
     ASSERT_TRUE(std::filesystem::exists(path)) << path;
     const SmfSummary s = readSmf(readBytes(path));
