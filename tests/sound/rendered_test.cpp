@@ -9,6 +9,8 @@
 #include <QThread>
 #include <algorithm>
 #include <cstdlib>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/fluid_music.h"
@@ -16,6 +18,7 @@
 #include "platform/midi_length.h"
 #include "platform/sdl_audio.h"
 #include "platform/sound_font.h"
+#include "sound/sound_table.h"
 
 namespace boxyard::test {
 namespace {
@@ -75,12 +78,12 @@ QByteArray shipped(const QString& name) {
 
 // The cut of the soundfont must sound every note of a tune exactly as the whole font does:
 // same presets, same zones, same sample data around every sample.
-class TuneThroughCutFont : public testing::TestWithParam<const char*> {};
+class TuneThroughCutFont : public testing::TestWithParam<int32_t> {};
 
 TEST_P(TuneThroughCutFont, SoundsExactlyAsTheWholeFontAndIsMuchSmaller) {
   const QString font = findSoundFont();
   ASSERT_FALSE(font.isEmpty()) << "needs the General MIDI soundfont";
-  const QByteArray tune = shipped(QString::fromLatin1(GetParam()));
+  const QByteArray tune = shipped(QString::fromUtf8(soundFileName(GetParam())));
   const int64_t lengthMs = midiLengthMs(tune);
   ASSERT_GT(lengthMs, 0);
   const QByteArray cut = soundFontForTune(font, tune);
@@ -99,13 +102,10 @@ TEST_P(TuneThroughCutFont, SoundsExactlyAsTheWholeFontAndIsMuchSmaller) {
   EXPECT_GT(*std::max_element(whole.begin(), whole.end()), 1000) << "the tune is heard";
 }
 
-INSTANTIATE_TEST_SUITE_P(ShippedTunes, TuneThroughCutFont,
-                         testing::Values("G1.mid", "G2.mid", "G3.mid", "Agari.mid", "Dd95001.mid",
-                                         "Tim_Clas.mid", "Tim_bluz.mid", "Tim_east.mid",
-                                         "Tim_cruz.mid", "Turnmwin.mid", "Explmwin.mid",
-                                         "Aboumwin.mid"),
-                         [](const testing::TestParamInfo<const char*>& info) {
-                           return QString::fromLatin1(info.param).section('.', 0, 0).toStdString();
+INSTANTIATE_TEST_SUITE_P(ShippedTunes, TuneThroughCutFont, testing::Range(FirstTune, LastTune + 1),
+                         [](const testing::TestParamInfo<int32_t>& info) {
+                           const std::string_view file = soundFileName(info.param);
+                           return std::string(file.substr(0, file.find('.')));
                          });
 
 TEST(SoundFontCut, GivesUpOnWhatItCannotReadSoTheWholeFontServes) {

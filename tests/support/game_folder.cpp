@@ -119,8 +119,11 @@ std::map<QString, std::string> GameFolder::files(const QString& relative) const 
   return found;
 }
 
-Game::Game(const GameFolder& folder, Platform platform) {
-  if (platform.startDir.isEmpty()) platform.startDir = folder.path();
+Game::Game(const GameFolder& folder, Platform platform)
+    : Game(folder.path(), std::move(platform)) {}
+
+Game::Game(const QString& startDir, Platform platform) {
+  if (platform.startDir.isEmpty()) platform.startDir = startDir;
   platform.files = chooser;
   auto log = errors;
   platform.showError = [log](const QString& text) { log->append(text); };

@@ -60,6 +60,8 @@ class ScriptedChooser : public FileChooser {
 
 struct Game {
   explicit Game(const GameFolder& folder, Platform platform = {});
+  // Started in a folder of files that the test did not make, such as the build's share folder.
+  explicit Game(const QString& startDir, Platform platform = {});
   std::shared_ptr<ScriptedChooser> chooser = std::make_shared<ScriptedChooser>();
   std::shared_ptr<QStringList> errors = std::make_shared<QStringList>();
   std::unique_ptr<Tban> window;
