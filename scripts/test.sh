@@ -10,7 +10,7 @@ options=()
 if [ "${1:-}" = "--sanitize" ]; then
   build="$root/build-asan"
   # Unoptimised with -O1 from the sanitizer flags: quicker to build, fast enough to run.
-  options+=(-DBOXYARD_SANITIZE=ON -DBOXYARD_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug)
+  options+=(-DBOXYARD_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug)
   # The game, its tests and the level library only: the data tools are the plain pass's, and so
   # is the data, when that pass has made it.
   if [ -f "$root/build/share/DATA/M1.mzf" ]; then
@@ -20,5 +20,6 @@ if [ "${1:-}" = "--sanitize" ]; then
   export LSAN_OPTIONS="suppressions=$root/.ci/lsan.supp:print_suppressions=0"
   export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 fi
-"$root/scripts/build.sh" "$build" -DBOXYARD_TESTS=ON "${options[@]}"
+"# Only what the tests need: the benchmarks are built where they are run.
+"$root/scripts/build.sh" "$build" -DBOXYARD_TESTS=ON -DBOXYARD_BENCH=OFF "${options[@]}"
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)" --timeout 300
