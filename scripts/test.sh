@@ -20,6 +20,6 @@ if [ "${1:-}" = "--sanitize" ]; then
   export LSAN_OPTIONS="suppressions=$root/.ci/lsan.supp:print_suppressions=0"
   export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 fi
-"# Only what the tests need: the benchmarks are built where they are run.
+# Only what the tests need: the benchmarks are built where they are run.
 "$root/scripts/build.sh" "$build" -DBOXYARD_TESTS=ON -DBOXYARD_BENCH=OFF "${options[@]}"
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)" --timeout 300
