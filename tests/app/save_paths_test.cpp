@@ -5,9 +5,11 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <cstdint>
 #include <functional>
 #include <optional>
 
+#include "support/cases.h"
 #include "support/fake_player.h"
 #include "support/file_faults.h"
 #include "support/game_folder.h"
@@ -16,52 +18,49 @@
 namespace boxyard::test {
 namespace {
 
-struct SavePath {
-  const char* name;
+struct SavePath : Case {
   std::function<void(Game&, const GameFolder&)> act;
 };
 
-void PrintTo(const SavePath& path, std::ostream* out) {
-  *out << path.name;
-}
-
-enum class Fault { FullDisk, ReadOnlyFolder, MissingFolder };
-const char* const FaultNames[] = {"full_disk", "read_only_folder", "missing_folder"};
-
-void PrintTo(Fault fault, std::ostream* out) {
-  *out << FaultNames[static_cast<int>(fault)];
-}
+enum class Fault : uint8_t { FullDisk, ReadOnlyFolder, MissingFolder };
+struct DiskFault : Case {
+  Fault fault;
+};
+const DiskFault DiskFaults[] = {{{"full disk"}, Fault::FullDisk},
+                                {{"read-only folder"}, Fault::ReadOnlyFolder},
+                                {{"missing folder"}, Fault::MissingFolder}};
 
 const SavePath SavePaths[] = {
-    {"solving a level", [](Game& game, const GameFolder&) { press(*game, Right); }},
-    {"saving the game",
+    {{"solving a level"}, [](Game& game, const GameFolder&) { press(*game, Right); }},
+    {{"saving the game"},
      [](Game& game, const GameFolder& folder) {
        game.chooser->answers.push_back(folder.file("DATA/G1.mzf"));
        game->menuItem("GmSV")->trigger();
      }},
-    {"leaving the editor with its automatic save",
+    {{"leaving the editor with its automatic save"},
      [](Game& game, const GameFolder&) {
        game->menuItem("Maze")->trigger();
        game->menuItem("AutoExit")->trigger();
      }},
-    {"saving the edited level under its number",
+    {{"saving the edited level under its number"},
      [](Game& game, const GameFolder&) {
        game->menuItem("Maze")->trigger();
        game->menuItem("Nsave")->trigger();
      }},
-    {"saving a new pattern",
+    {{"saving a new pattern"},
      [](Game& game, const GameFolder&) {
        game->menuItem("New")->trigger();
        game->menuItem("AutoExit")->trigger();
      }},
-    {"exchanging levels", [](Game& game, const GameFolder&) { game->EditEXG->setText("2"); }},
-    {"storing the board",
+    {{"exchanging levels"}, [](Game& game, const GameFolder&) { game->EditEXG->setText("2"); }},
+    {{"storing the board"},
      [](Game& game, const GameFolder&) { game->menuItem("meiroba1")->trigger(); }}};
 
-class SaveFails : public testing::TestWithParam<std::tuple<SavePath, Fault>> {};
+class SaveFails : public testing::TestWithParam<std::tuple<SavePath, DiskFault>> {};
 
 TEST_P(SaveFails, KeepsEveryFileAndSaysSo) {
-  const auto& [path, fault] = GetParam();
+  const SavePath& path = std::get<0>(GetParam());
+  const Fault fault = std::get<1>(GetParam()).fault;
   GameFolder folder;
   folder.writeLevel(1, levelText({"#####", "#@$.#", "#####"}, 30));
   folder.writeLevel(2, levelText({"######", "#@ $.#", "######"}, 40, 2));
@@ -86,19 +85,14 @@ TEST_P(SaveFails, KeepsEveryFileAndSaysSo) {
   EXPECT_TRUE(game.errors->front().contains("を書けません")) << game.errors->front().toStdString();
 }
 
-std::string caseName(const testing::TestParamInfo<std::tuple<SavePath, Fault>>& info) {
-  std::string name = std::get<0>(info.param).name;
-  for (char& ch : name) {
-    if (ch == ' ') ch = '_';
-  }
-  return name + "_" + FaultNames[static_cast<int>(std::get<1>(info.param))];
+std::string pathAndFault(const testing::TestParamInfo<std::tuple<SavePath, DiskFault>>& info) {
+  return testName(std::get<0>(info.param).name) + "_" + testName(std::get<1>(info.param).name);
 }
 
 INSTANTIATE_TEST_SUITE_P(Everywhere, SaveFails,
                          testing::Combine(testing::ValuesIn(SavePaths),
-                                          testing::Values(Fault::FullDisk, Fault::ReadOnlyFolder,
-                                                          Fault::MissingFolder)),
-                         caseName);
+                                          testing::ValuesIn(DiskFaults)),
+                         pathAndFault);
 
 }  // namespace
 }  // namespace boxyard::test

@@ -7,18 +7,17 @@
 #include <QTimer>
 
 #include "support/game_folder.h"
+#include "support/level_game.h"
 
 namespace boxyard::test {
 namespace {
 
 TEST(StartUp, GivesEveryDefault) {
-  GameFolder folder;
-  folder.writeLevel(1, levelText({"######", "#@$ .#", "######"}, 40, 1, 123));
-  Game game(folder);
+  LevelGame game(levelText({"######", "#@$ .#", "######"}, 40, 1, 123), Players::Real);
   ASSERT_TRUE(game.errors->isEmpty()) << game.errors->join('\n').toStdString();
   const Tban& g = *game;
-  EXPECT_EQ(g.StartDir, folder.path());
-  EXPECT_EQ(g.Dir("\\DATA"), folder.path() + "/DATA");
+  EXPECT_EQ(g.StartDir, game.folder.path());
+  EXPECT_EQ(g.Dir("\\DATA"), game.folder.path() + "/DATA");
   EXPECT_EQ(g.MazeNo, 1);
   EXPECT_EQ(g.LastMazeNo, 1);
   EXPECT_EQ(g.LevelCount, 53);
@@ -133,9 +132,7 @@ TEST(StartUp, MissingSoundEndsStartUpBeforeTheLevelStart) {
 }
 
 TEST(LevelStart, ReloadsTheLevelAndResetsTheAttempt) {
-  GameFolder folder;
-  folder.writeLevel(1, levelText({"######", "#@$ .#", "######"}, 40));
-  Game game(folder);
+  LevelGame game(levelText({"######", "#@$ .#", "######"}, 40), Players::Real);
   Tban& g = *game;
   g.Board.at(1, 1) = CellFloor;
   g.Board.at(3, 1) = CellMan;
@@ -167,9 +164,7 @@ TEST(LevelStart, ReloadsTheLevelAndResetsTheAttempt) {
 }
 
 TEST(LevelStart, ResetButtonAndPictureDoTheSame) {
-  GameFolder folder;
-  folder.writeLevel(1, levelText({"#####", "#@$.#", "#####"}, 40));
-  Game game(folder);
+  LevelGame game(levelText({"#####", "#@$.#", "#####"}, 40), Players::Real);
   for (auto start : {&Tban::BtnResetClick, &Tban::ImgTClick, &Tban::BitInitClick}) {
     game->StepCount = 9;
     game->ElapsedSecs = 9;

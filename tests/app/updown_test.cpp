@@ -7,23 +7,19 @@
 #include <QLineEdit>
 #include <vector>
 
+#include "support/cases.h"
 #include "support/game_folder.h"
+#include "support/level_game.h"
 
 namespace boxyard::test {
 namespace {
 
-struct Sequence {
-  const char* name;
+struct Sequence : Case {
   int32_t set;  // what the program sets first
   std::vector<UDBtn> clicks;
   std::vector<bool> fires;
   int32_t position;
 };
-
-// Names the case in test listings instead of dumping its bytes.
-void PrintTo(const Sequence& value, std::ostream* out) {
-  *out << value.name;
-}
 
 const UDBtn Up = UDBtn::Next;
 const UDBtn Down = UDBtn::Prev;
@@ -44,13 +40,13 @@ TEST_P(UpDownClicks, FireOnlyWhenThePositionMovesAwayFromTheKnownOne) {
 
 INSTANTIATE_TEST_SUITE_P(
     StepControl, UpDownClicks,
-    testing::Values(Sequence{"RestartThenUp", 0, {Up}, {true}, 110},
-                    Sequence{"RestartThenDown", 0, {Down}, {true}, 100},
-                    Sequence{"DownTwiceAtTheBottom", 0, {Down, Down}, {true, false}, 100},
-                    Sequence{"UpAtTheTop", 1000, {Up, Up}, {false, false}, 1000},
-                    Sequence{"SetAboveIsHeld", 5000, {Up}, {true}, 1000},
-                    Sequence{"UpThenDown", 0, {Up, Down}, {true, true}, 100}),
-    [](const testing::TestParamInfo<Sequence>& info) { return std::string(info.param.name); });
+    testing::Values(Sequence{{"RestartThenUp"}, 0, {Up}, {true}, 110},
+                    Sequence{{"RestartThenDown"}, 0, {Down}, {true}, 100},
+                    Sequence{{"DownTwiceAtTheBottom"}, 0, {Down, Down}, {true, false}, 100},
+                    Sequence{{"UpAtTheTop"}, 1000, {Up, Up}, {false, false}, 1000},
+                    Sequence{{"SetAboveIsHeld"}, 5000, {Up}, {true}, 1000},
+                    Sequence{{"UpThenDown"}, 0, {Up, Down}, {true, true}, 100}),
+    caseName<Sequence>);
 
 TEST(UpDown, NinetyIncreasingClicksReachTheTop) {
   UpDownRule rule(100, 1000, 10, 100);
@@ -64,9 +60,7 @@ TEST(UpDown, NinetyIncreasingClicksReachTheTop) {
 }
 
 TEST(UpDown, StepControlSetsTheLimitThroughTheBox) {
-  GameFolder folder;
-  folder.writeLevel(1, levelText({"#####", "#@$.#", "#####"}, 45));
-  Game game(folder);
+  LevelGame game(levelText({"#####", "#@$.#", "#####"}, 45), Players::Real);
   game->UDStep->press(UDBtn::Next);
   EXPECT_EQ(game->StepLimit, 110) << "the position, not the level's limit plus 10";
   EXPECT_EQ(game->Maxstep->text(), "110");
@@ -76,9 +70,7 @@ TEST(UpDown, StepControlSetsTheLimitThroughTheBox) {
 }
 
 TEST(UpDown, LevelControlAtOneIgnoresADecreasingClick) {
-  GameFolder folder;
-  folder.writeLevel(1, levelText({"#####", "#@$.#", "#####"}, 45));
-  Game game(folder);
+  LevelGame game(levelText({"#####", "#@$.#", "#####"}, 45), Players::Real);
   game->Board.at(2, 1) = CellFloor;  // a change a level start would undo
   game->UDMaze->press(UDBtn::Prev);
   EXPECT_EQ(game->Board.at(2, 1), CellFloor) << "no handler ran";

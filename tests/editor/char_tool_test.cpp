@@ -11,20 +11,13 @@ namespace boxyard::test {
 namespace {
 
 // The editor's modes and what it draws on, to see that a command left them alone.
-struct State {
-  explicit State(const Tban& game)
-      : editMode(game.EditMode),
-        gridKind(game.GridKind),
-        tool(game.EditTool),
-        charState(game.CharToolState),
-        board(wholeGrid(game.Board)),
-        chars(wholeGrid(game.CharGrid)),
-        screen(game.Canvas->image().copy()) {}
-  bool operator==(const State&) const = default;
-  int32_t editMode, gridKind, tool, charState;
-  std::vector<int32_t> board, chars;
-  QImage screen;
-};
+const Watched EditorState{{{"EditMode", &Tban::EditMode},
+                           {"GridKind", &Tban::GridKind},
+                           {"EditTool", &Tban::EditTool},
+                           {"CharToolState", &Tban::CharToolState}},
+                          Watched::Board::Grid,
+                          true,
+                          true};
 
 void clickAround(Tban& game) {
   for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton}) {
@@ -65,9 +58,9 @@ TEST_F(Fifteen, CreateDrawsAGreenGridOfTheBoardsSizeAndClicksThenDoNothing) {
         << "drawn over the play picture, nothing cleared";
     EXPECT_EQ(g().PanelEdit->text(), caption) << "the editing panel is not touched";
 
-    const State before(g());
+    const Snapshot before(g(), EditorState);
     clickAround(g());
-    EXPECT_TRUE(State(g()) == before) << k.cols;
+    EXPECT_TRUE(Snapshot(g(), EditorState) == before) << k.cols;
   }
 }
 
@@ -97,17 +90,17 @@ TEST_F(Editor, SaveUnderANameStopsLevelEditingAndWritesNothing) {
   EXPECT_EQ(g().EditTool, 1);
   EXPECT_EQ(g().Canvas->image(), grid) << "the edit grid stays on screen";
   EXPECT_FALSE(g().PanelEdit->isHidden());
-  const State before(g());
+  const Snapshot before(g(), EditorState);
   clickAround(g());
-  EXPECT_TRUE(State(g()) == before);
+  EXPECT_TRUE(Snapshot(g(), EditorState) == before);
   EXPECT_EQ(QDir(folder.file("DATA")).entryList(QDir::Files), files);
 }
 
 TEST_F(Editor, SaveUnderANameRightAfterCreateDoesNothing) {
   g().createClick();
-  const State before(g());
+  const Snapshot before(g(), EditorState);
   g().menuItem("namesave")->trigger();
-  EXPECT_TRUE(State(g()) == before);
+  EXPECT_TRUE(Snapshot(g(), EditorState) == before);
   EXPECT_EQ(g().EditMode, 1);
 }
 
@@ -118,9 +111,9 @@ TEST_F(Editor, SaveOverDoesNothingAtAnyTime) {
   for (void (*before)(Tban&) : {+[](Tban&) {}, +[](Tban& game) { game.MazeClick(); },
                                 +[](Tban& game) { game.createClick(); }}) {
     before(g());
-    const State state(g());
+    const Snapshot state(g(), EditorState);
     overwrite->trigger();
-    EXPECT_TRUE(State(g()) == state);
+    EXPECT_TRUE(Snapshot(g(), EditorState) == state);
   }
   EXPECT_EQ(QDir(folder.file("DATA")).entryList(QDir::Files), files);
 }
@@ -135,9 +128,9 @@ TEST_F(Editor, CancelSwitchesMouseEditingOffForEitherGridWithoutRedrawing) {
     EXPECT_EQ(g().EditMode, 0);
     EXPECT_EQ(g().GridKind, 0);
     EXPECT_EQ(g().Canvas->image(), screen);
-    const State before(g());
+    const Snapshot before(g(), EditorState);
     clickAround(g());
-    EXPECT_TRUE(State(g()) == before) << characters;
+    EXPECT_TRUE(Snapshot(g(), EditorState) == before) << characters;
   }
 }
 

@@ -13,6 +13,8 @@
 #include "platform/surface.h"
 #include "support/fake_player.h"
 #include "support/game_folder.h"
+#include "support/level_game.h"
+#include "support/snapshot.h"
 
 namespace boxyard::test {
 
@@ -47,14 +49,6 @@ inline size_t slot(int32_t c, int32_t r) {
   return static_cast<size_t>((c - Grid::Low) * Grid::Span + (r - Grid::Low));
 }
 
-inline std::vector<int32_t> wholeGrid(const Grid& grid) {
-  std::vector<int32_t> cells;
-  for (int32_t c = Grid::Low; c <= Grid::High; ++c) {
-    for (int32_t r = Grid::Low; r <= Grid::High; ++r) cells.push_back(grid.at(c, r));
-  }
-  return cells;
-}
-
 // The smallest rectangle holding every pixel that differs between the two pictures.
 inline QRect changedArea(const QImage& before, const QImage& after) {
   QRect changed;
@@ -70,16 +64,16 @@ inline QRect changedArea(const QImage& before, const QImage& after) {
 inline const std::vector<std::string> Room = {"######", "#@$. #", "######"};
 
 // A game started on level 1 (step limit 40, header value 555) with the given rows.
+// The game is held apart so that a test can start it again in the same folder.
 struct Editor : testing::Test {
   Editor() : Editor(Room) {}
-  explicit Editor(const std::vector<std::string>& rows) {
-    folder.writeLevel(1, levelText(rows, 40, 1, 555));
-    game = std::make_unique<Game>(folder, players.platform());
-  }
+  explicit Editor(const std::vector<std::string>& rows)
+      : folder(levelText(rows, 40, 1, 555)),
+        game(std::make_unique<Game>(folder, players.platform())) {}
   [[nodiscard]] Tban& g() const { return **game; }
   [[nodiscard]] QString errors() const { return game->errors->join('\n'); }
 
-  GameFolder folder;
+  LevelFolder folder;
   FakePlayers players;
   std::unique_ptr<Game> game;
 };

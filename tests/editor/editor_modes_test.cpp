@@ -5,12 +5,10 @@
 #include <QLineEdit>
 
 #include "editor/editor_fixture.h"
+#include "support/play.h"
 
 namespace boxyard::test {
 namespace {
-
-constexpr int32_t Left = 37;
-constexpr int32_t Right = 39;
 
 TEST_F(Editor, ClicksWhileTheEditorIsOffChangeNothing) {
   const std::vector<int32_t> cells = wholeGrid(g().Board);
@@ -269,7 +267,7 @@ struct TwoItems : Editor {
 };
 
 TEST_F(TwoItems, EditingWorksOnTheBoardAsPlayedAndPlayGoesOn) {
-  g().run([&] { g().FormKeyDown(Right, {}); });
+  press(g(), Right);
   ASSERT_EQ(g().Board.at(3, 1), CellItemOnBasho);
   g().MazeClick();
   EXPECT_EQ(gridFill(g(), 3, 1), Sky);
@@ -277,18 +275,18 @@ TEST_F(TwoItems, EditingWorksOnTheBoardAsPlayedAndPlayGoesOn) {
   EXPECT_EQ(gridFill(g(), 1, 1), Navy);
   // The man still walks on the same board while the editor is on.
   clickCell(g(), 3, 1, Qt::RightButton);
-  g().run([&] { g().FormKeyDown(Right, {}); });
+  press(g(), Right);
   EXPECT_EQ(g().Board.at(3, 1), CellMan);
   EXPECT_EQ(g().ManX, 3);
 }
 
 TEST_F(TwoItems, AWallOverTheManLeavesNobodyToMoveAndNoBrokenCell) {
-  g().run([&] { g().FormKeyDown(Right, {}); });
-  g().run([&] { g().FormKeyDown(Left, {}); });
+  press(g(), Right);
+  press(g(), Left);
   ASSERT_EQ(g().StepCount, 2) << "past the redraw that would find the man again";
   g().MazeClick();
   clickCell(g(), 1, 1);
-  g().run([&] { g().FormKeyDown(Right, {}); });
+  press(g(), Right);
   EXPECT_EQ(g().Board.at(1, 1), CellWall) << "nobody was taken off the wall";
   EXPECT_EQ(g().Board.at(2, 1), CellFloor) << "and nobody stepped next to it";
   EXPECT_EQ(g().StepCount, 2);
@@ -296,7 +294,7 @@ TEST_F(TwoItems, AWallOverTheManLeavesNobodyToMoveAndNoBrokenCell) {
   g().ManClick();
   clickCell(g(), 4, 1);
   g().Gamen();
-  g().run([&] { g().FormKeyDown(Left, {}); });
+  press(g(), Left);
   EXPECT_EQ(g().Board.at(3, 1), CellManOnBasho);
 }
 
@@ -306,7 +304,7 @@ TEST_F(TwoItems, CancelReadsTheLevelAgainAndLeavesTheToolOn) {
     g().ItemClick();
     if (fromNewPattern) g().NewClick();
     clickCell(g(), 4, 1);
-    g().run([&] { g().FormKeyDown(Right, {}); });
+    press(g(), Right);
     g().menuItem("cancel")->trigger();
     EXPECT_FALSE(g().NewLevel);
     EXPECT_EQ(g().BoardCols, 8);

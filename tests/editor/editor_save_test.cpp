@@ -7,19 +7,11 @@
 
 #include "editor/editor_fixture.h"
 #include "game/format/maze_text.h"
+#include "support/level_game.h"
+#include "support/play.h"
 
 namespace boxyard::test {
 namespace {
-
-constexpr int32_t Left = 37;
-constexpr int32_t Right = 39;
-
-QRgb colourOf(const char* file) {
-  return fixtureColour(QString::fromLatin1(file)).rgb();
-}
-QRgb cellPixel(const Tban& game, int c, int r) {
-  return game.Canvas->pixel(32 + 48 * c + 24, 32 + 48 * r + 24);
-}
 
 // The level file the board in memory would make under the given number.
 std::string boardText(const Tban& game, int32_t number) {
@@ -88,9 +80,9 @@ struct Played : Editor {
 };
 
 TEST_F(Played, AutoExitOnALevelRewritesItWithTheBoardAsPlayed) {
-  g().run([&] { g().FormKeyDown(Right, {}); });
-  g().run([&] { g().FormKeyDown(Left, {}); });
-  g().run([&] { g().FormKeyDown(Left, {}); });
+  press(g(), Right);
+  press(g(), Left);
+  press(g(), Left);
   ASSERT_EQ(g().StepCount, 3);
   ASSERT_EQ(g().Board.at(5, 1), CellItemOnBasho);
   g().MazeClick();
@@ -214,26 +206,23 @@ TEST(EditorSave, SaveThatCannotWriteLeavesTheEditorOffAndTheBoardUndrawn) {
   for (const Case k :
        {Case{"AutoExit", true, "DATA/M54.mzf", 54}, Case{"AutoExit", false, "DATA/M1.mzf", 1},
         Case{"Nsave", true, "DATA/M1.mzf", 1}}) {
-    GameFolder folder;
-    folder.writeLevel(1, levelText(Room, 40, 1, 555));
-    FakePlayers players;
-    Game game(folder, players.platform());
+    LevelGame game(levelText(Room, 40, 1, 555));
     if (k.newPattern) {
       game->NewClick();
     } else {
       game->MazeClick();
     }
-    QDir(folder.file("DATA")).removeRecursively();
+    QDir(game.folder.file("DATA")).removeRecursively();
     const QImage screen = game->Canvas->image().copy();
     game->menuItem(QString::fromLatin1(k.command))->trigger();
     ASSERT_EQ(game.errors->size(), 1) << k.command;
-    EXPECT_TRUE(game.errors->front().contains(folder.file(QString::fromLatin1(k.file))))
+    EXPECT_TRUE(game.errors->front().contains(game.folder.file(QString::fromLatin1(k.file))))
         << game.errors->front().toStdString();
     EXPECT_EQ(game->EditMode, 0);
     EXPECT_EQ(game->MazeNo, k.number) << "a new pattern has taken its number";
     EXPECT_EQ(game->LevelCount, k.number == 54 ? 54 : 53);
     EXPECT_EQ(game->Canvas->image(), screen) << k.command << ": the grid stays on screen";
-    EXPECT_FALSE(folder.exists("DATA"));
+    EXPECT_FALSE(game.folder.exists("DATA"));
   }
 }
 

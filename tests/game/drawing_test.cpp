@@ -7,6 +7,7 @@
 
 #include "platform/surface.h"
 #include "support/game_folder.h"
+#include "support/level_game.h"
 #include "support/play.h"
 
 namespace boxyard::test {
@@ -50,9 +51,7 @@ TEST(Gamen, DrawsEachCodeWithItsPictureAndNothingForCodesWithoutMeaning) {
 }
 
 TEST(Gamen, PaintsOnlyTheLevelRectangle) {
-  GameFolder folder;
-  folder.writeLevel(1, levelText({"####", "#@.#", "####"}));
-  Game game(folder);
+  LevelGame game(levelText({"####", "#@.#", "####"}), Players::Real);
   paintMarker(*game);
   game->Gamen();
   EXPECT_EQ(game->Canvas->pixel(32, 32), colourOf("mominoki.bmp"));
@@ -76,9 +75,7 @@ TEST(Gamen, ManIsTheLastInColumnOrderAndAlwaysFacesLeft) {
 }
 
 TEST(Gamen, SetsTheStatusFieldsAndMarksAnAttempt) {
-  GameFolder folder;
-  folder.writeLevel(1, levelText({"#####", "#@$.#", "#####"}, 70));
-  Game game(folder);
+  LevelGame game(levelText({"#####", "#@$.#", "#####"}, 70), Players::Real);
   game->StepCount = 1;
   game->StepLimit = 321;
   game->Playing = false;

@@ -5,8 +5,11 @@
 #include <QDir>
 #include <QLineEdit>
 
+#include "support/cases.h"
 #include "support/file_faults.h"
 #include "support/game_folder.h"
+#include "support/level_game.h"
+#include "support/snapshot.h"
 
 namespace boxyard::test {
 namespace {
@@ -15,23 +18,14 @@ const char* const Example =
     "999\r\n30\r\n4\r\n5\r\n3\r\n1\r\n1\r\n1\r\n1\r\n3\r\n1\r\n1\r\n2\r\n1\r\n1\r\n6\r\n1\r\n1\r\n"
     "1\r\n1\r\n";
 
-// What a load may change, to check that a failed one changed nothing.
-struct Snapshot {
-  explicit Snapshot(const Tban& game)
-      : cols(game.BoardCols),
-        rows(game.BoardRows),
-        limit(game.StepLimit),
-        number(game.MazeNo),
-        header(game.HeaderValue),
-        items(game.ItemCount) {
-    for (int32_t c = Grid::Low; c <= Grid::High; ++c) {
-      for (int32_t r = Grid::Low; r <= Grid::High; ++r) cells.push_back(game.Board.at(c, r));
-    }
-  }
-  bool operator==(const Snapshot&) const = default;
-  int32_t cols, rows, limit, number, header, items;
-  std::vector<int32_t> cells;
-};
+// What a load may change, to check that a failed one changed nothing. The level number is the
+// test's own doing.
+const Watched LoadedState{{{"BoardCols", &Tban::BoardCols},
+                           {"BoardRows", &Tban::BoardRows},
+                           {"StepLimit", &Tban::StepLimit},
+                           {"HeaderValue", &Tban::HeaderValue},
+                           {"ItemCount", &Tban::ItemCount}},
+                          Watched::Board::Grid};
 
 TEST(LevelFile, ExampleLoadsAndSavesBackByteForByte) {
   GameFolder folder;
@@ -65,9 +59,7 @@ TEST(LevelFile, LineThreeGivesTheLevelItsNumber) {
 }
 
 TEST(LevelFile, ItemCountTakesOnlyItemsOnFloor) {
-  GameFolder folder;
-  folder.writeLevel(1, levelText({"#######", "#@$$..#", "#*    #", "#######"}));
-  Game game(folder);
+  LevelGame game(levelText({"#######", "#@$$..#", "#*    #", "#######"}), Players::Real);
   EXPECT_EQ(game->ItemCount, 2);
 }
 
@@ -84,13 +76,11 @@ TEST(LevelFile, MissingFileChangesNothingButTheFileName) {
   GameFolder folder;
   folder.writeLevel(1, Example);
   Game game(folder);
-  const Snapshot before(*game);
+  const Snapshot before(*game, LoadedState);
   game->MazeNo = 9;
   game->MLoad();
   EXPECT_EQ(game->FileName, folder.file("DATA/M9.mzf"));
-  Snapshot after(*game);
-  after.number = before.number;
-  EXPECT_EQ(after, before);
+  EXPECT_EQ(Snapshot(*game, LoadedState), before);
   EXPECT_TRUE(game.errors->isEmpty());
 }
 
@@ -103,46 +93,36 @@ TEST(LevelFile, StartWithoutLevelShowsTheEmptyBoard) {
   EXPECT_EQ(game->Board.at(14, 14), CellFloor);
 }
 
-struct BadFile {
-  const char* name;
+struct BadFile : Case {
   const char* text;
   const char* shows;  // a part of the error text besides the file's path
 };
 
-// Names the case in test listings instead of dumping its bytes.
-void PrintTo(const BadFile& value, std::ostream* out) {
-  *out << value.name;
-}
-
 class LevelFileRefuses : public testing::TestWithParam<BadFile> {};
 
 TEST_P(LevelFileRefuses, KeepsBoardAndFileAndNamesBoth) {
-  GameFolder folder;
-  folder.writeLevel(1, levelText({"#####", "#@$.#", "#####"}, 30, 1));
-  Game game(folder);
+  LevelGame game(levelText({"#####", "#@$.#", "#####"}, 30, 1), Players::Real);
   game->StepCount = 5;
-  const Snapshot before(*game);
-  folder.writeLevel(1, GetParam().text);
+  const Snapshot before(*game, LoadedState);
+  game.folder.writeLevel(1, GetParam().text);
 
   game->run([&] { game->BitInitClick(); });
 
   ASSERT_EQ(game.errors->size(), 1);
   const QString error = game.errors->front();
-  EXPECT_TRUE(error.contains(folder.file("DATA/M1.mzf"))) << error.toStdString();
+  EXPECT_TRUE(error.contains(game.folder.file("DATA/M1.mzf"))) << error.toStdString();
   EXPECT_TRUE(error.contains(QString::fromUtf8(GetParam().shows))) << error.toStdString();
-  Snapshot after(*game);
-  after.number = before.number;
-  EXPECT_EQ(after, before);
+  EXPECT_EQ(Snapshot(*game, LoadedState), before);
   EXPECT_EQ(game->StepCount, 5) << "the level start must stop at the failed load";
-  EXPECT_EQ(folder.readFile("DATA/M1.mzf"), GetParam().text);
+  EXPECT_EQ(game.folder.readFile("DATA/M1.mzf"), GetParam().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     BadFiles, LevelFileRefuses,
-    testing::Values(BadFile{"NotANumber", "999\r\n30\r\n1\r\n2\r\n2\r\n1\r\nx\r\n", "7 行目"},
-                    BadFile{"Short", "999\r\n30\r\n1\r\n3\r\n3\r\n1\r\n1\r\n", "8 行目"},
-                    BadFile{"Oversized", "999\r\n30\r\n1\r\n40\r\n3\r\n", "4 行目"}),
-    [](const testing::TestParamInfo<BadFile>& info) { return std::string(info.param.name); });
+    testing::Values(BadFile{{"NotANumber"}, "999\r\n30\r\n1\r\n2\r\n2\r\n1\r\nx\r\n", "7 行目"},
+                    BadFile{{"Short"}, "999\r\n30\r\n1\r\n3\r\n3\r\n1\r\n1\r\n", "8 行目"},
+                    BadFile{{"Oversized"}, "999\r\n30\r\n1\r\n40\r\n3\r\n", "4 行目"}),
+    caseName<BadFile>);
 
 TEST(LevelFile, UnreadableFileIsAnErrorNamingIt) {
   GameFolder folder;

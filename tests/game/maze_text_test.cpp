@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/format/line_reader.h"
+#include "support/cases.h"
 
 namespace boxyard {
 namespace {
@@ -41,24 +42,10 @@ TEST(MazeText, CountsOfZeroOrBelowHaveNoCells) {
   EXPECT_EQ(formatMazeText(parseMazeText("1\n2\n3\n-1\n4\n")), "1\r\n2\r\n3\r\n-1\r\n4\r\n");
 }
 
-struct BadText {
-  const char* name;
+struct BadText : test::Case {
   const char* text;
   int line;
 };
-
-// Names the case in test listings instead of dumping its bytes.
-void PrintTo(const BadText& value, std::ostream* out) {
-  *out << value.name;
-}
-
-std::string caseName(const testing::TestParamInfo<BadText>& info) {
-  std::string name = info.param.name;
-  for (char& ch : name) {
-    if (ch == ' ') ch = '_';
-  }
-  return name;
-}
 
 class MazeTextRefuses : public testing::TestWithParam<BadText> {};
 
@@ -76,18 +63,18 @@ TEST_P(MazeTextRefuses, NamingTheLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     BadFiles, MazeTextRefuses,
-    testing::Values(BadText{"text", "999\r\nabc\r\n", 2}, BadText{"empty line", "999\r\n\r\n", 2},
-                    BadText{"trailing text", "999\r\n30\r\n4x\r\n", 3},
-                    BadText{"short file", "999\r\n30\r\n4\r\n2\r\n2\r\n1\r\n1\r\n1\r\n", 9},
-                    BadText{"empty file", "", 1},
-                    BadText{"too many columns", "999\r\n30\r\n4\r\n28\r\n3\r\n", 4},
-                    BadText{"too many rows", "999\r\n30\r\n4\r\n3\r\n28\r\n", 5},
-                    BadText{"beyond 32 bits", "99999999999\r\n", 1},
-                    BadText{"cell above 9", "999\r\n30\r\n4\r\n1\r\n2\r\n1\r\n10\r\n", 7},
-                    BadText{"negative cell", "999\r\n30\r\n4\r\n1\r\n1\r\n-1\r\n", 6},
-                    BadText{"cell near the top of 32 bits",
-                            "999\r\n30\r\n4\r\n1\r\n1\r\n2147483646\r\n", 6}),
-    caseName);
+    testing::Values(
+        BadText{{"text"}, "999\r\nabc\r\n", 2}, BadText{{"empty line"}, "999\r\n\r\n", 2},
+        BadText{{"trailing text"}, "999\r\n30\r\n4x\r\n", 3},
+        BadText{{"short file"}, "999\r\n30\r\n4\r\n2\r\n2\r\n1\r\n1\r\n1\r\n", 9},
+        BadText{{"empty file"}, "", 1},
+        BadText{{"too many columns"}, "999\r\n30\r\n4\r\n28\r\n3\r\n", 4},
+        BadText{{"too many rows"}, "999\r\n30\r\n4\r\n3\r\n28\r\n", 5},
+        BadText{{"beyond 32 bits"}, "99999999999\r\n", 1},
+        BadText{{"cell above 9"}, "999\r\n30\r\n4\r\n1\r\n2\r\n1\r\n10\r\n", 7},
+        BadText{{"negative cell"}, "999\r\n30\r\n4\r\n1\r\n1\r\n-1\r\n", 6},
+        BadText{{"cell near the top of 32 bits"}, "999\r\n30\r\n4\r\n1\r\n1\r\n2147483646\r\n", 6}),
+    test::caseName<BadText>);
 
 TEST(MazeText, LargestBoardRoundTrips) {
   MazeText maze{999, 500, 53, MaxLevelSide, MaxLevelSide, {}};
@@ -154,17 +141,17 @@ TEST_P(SavedGameRefuses, NamingTheLine) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(BadGames, SavedGameRefuses,
-                         testing::Values(BadText{"negative seconds", "-5\n2\n3\n1\n1\n3\n", 1},
-                                         BadText{"negative steps", "5\n-2\n3\n1\n1\n3\n", 2},
-                                         BadText{"level 0", "5\n2\n0\n1\n1\n3\n", 3},
-                                         BadText{"negative columns", "5\n2\n3\n-1\n1\n", 4},
-                                         BadText{"28 rows", "5\n2\n3\n1\n28\n", 5},
-                                         BadText{"cell 10", "5\n2\n3\n1\n2\n3\n10\n", 7},
-                                         BadText{"a line after the last cell",
-                                                 "5\n2\n3\n1\n1\n3\n\n1\n", 8},
-                                         BadText{"one cell missing", "5\n2\n3\n1\n2\n3\n", 7}),
-                         caseName);
+INSTANTIATE_TEST_SUITE_P(
+    BadGames, SavedGameRefuses,
+    testing::Values(BadText{{"negative seconds"}, "-5\n2\n3\n1\n1\n3\n", 1},
+                    BadText{{"negative steps"}, "5\n-2\n3\n1\n1\n3\n", 2},
+                    BadText{{"level 0"}, "5\n2\n0\n1\n1\n3\n", 3},
+                    BadText{{"negative columns"}, "5\n2\n3\n-1\n1\n", 4},
+                    BadText{{"28 rows"}, "5\n2\n3\n1\n28\n", 5},
+                    BadText{{"cell 10"}, "5\n2\n3\n1\n2\n3\n10\n", 7},
+                    BadText{{"a line after the last cell"}, "5\n2\n3\n1\n1\n3\n\n1\n", 8},
+                    BadText{{"one cell missing"}, "5\n2\n3\n1\n2\n3\n", 7}),
+    test::caseName<BadText>);
 
 }  // namespace
 }  // namespace boxyard

@@ -6,6 +6,7 @@
 
 #include "platform/surface.h"
 #include "support/game_folder.h"
+#include "support/level_game.h"
 #include "support/play.h"
 
 namespace boxyard::test {
@@ -35,9 +36,7 @@ const std::vector<std::string> Room = {"#########",  //
                                        "#########"};
 
 TEST(MouseWalk, WalksTheShortestWayStepByStepThroughTheOrdinaryMove) {
-  GameFolder folder;
-  folder.writeLevel(1, levelText(Room, 100));
-  Game game(folder);
+  LevelGame game(levelText(Room, 100), Players::Real);
   game->show();
   clickBoard(*game, 6, 1);  // round the wall: down, along row 3 is blocked by the item at (3,3)
   finishWalk(*game);
@@ -56,9 +55,7 @@ TEST(MouseWalk, WalksTheShortestWayStepByStepThroughTheOrdinaryMove) {
 }
 
 TEST(MouseWalk, AClickThatReachesNothingDoesNothing) {
-  GameFolder folder;
-  folder.writeLevel(1, levelText(Room, 100));
-  Game game(folder);
+  LevelGame game(levelText(Room, 100), Players::Real);
   game->show();
   const QImage screen = game->Canvas->image().copy();
   for (const auto& [c, r] :
@@ -72,9 +69,7 @@ TEST(MouseWalk, AClickThatReachesNothingDoesNothing) {
 }
 
 TEST(MouseWalk, AClickOnAnItemNextToHimPushesItOneCell) {
-  GameFolder folder;
-  folder.writeLevel(1, levelText({"######", "#@$ .#", "######"}, 100));
-  Game game(folder);
+  LevelGame game(levelText({"######", "#@$ .#", "######"}, 100), Players::Real);
   game->show();
   clickBoard(*game, 2, 1);
   EXPECT_EQ(game->Board.at(3, 1), CellItem);
@@ -84,9 +79,7 @@ TEST(MouseWalk, AClickOnAnItemNextToHimPushesItOneCell) {
 }
 
 TEST(MouseWalk, AWalkOverTheLimitEndsInAGameOverAtTheLimit) {
-  GameFolder folder;
-  folder.writeLevel(1, levelText(Room, 4));
-  Game game(folder);
+  LevelGame game(levelText(Room, 4), Players::Real);
   game->show();
   clickBoard(*game, 6, 1);
   finishWalk(*game);
@@ -96,9 +89,7 @@ TEST(MouseWalk, AWalkOverTheLimitEndsInAGameOverAtTheLimit) {
 }
 
 TEST(MouseWalk, AKeyOrAnotherClickTakesOverFromAWalk) {
-  GameFolder folder;
-  folder.writeLevel(1, levelText(Room, 100));
-  Game game(folder);
+  LevelGame game(levelText(Room, 100), Players::Real);
   game->show();
   clickBoard(*game, 6, 1);
   ASSERT_TRUE(game->walking());

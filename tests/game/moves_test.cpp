@@ -8,25 +8,21 @@
 
 #include "game/format/maze_text.h"
 #include "platform/surface.h"
+#include "support/cases.h"
 #include "support/game_folder.h"
+#include "support/level_game.h"
 #include "support/play.h"
 
 namespace boxyard::test {
 namespace {
 
-struct Push {
-  const char* name;
+struct Push : Case {
   const char* row;  // the man pushes to the right
   int32_t target;
   int32_t behind;
   int32_t delta;
   int32_t stored;
 };
-
-// Names the case in test listings instead of dumping its bytes.
-void PrintTo(const Push& value, std::ostream* out) {
-  *out << value.name;
-}
 
 class Pushes : public testing::TestWithParam<Push> {};
 
@@ -48,29 +44,21 @@ TEST_P(Pushes, MoveTheItemAndKeepTheStoredCount) {
 
 INSTANTIATE_TEST_SUITE_P(
     FourPushes, Pushes,
-    testing::Values(Push{"FloorToFloor", "#@$   #", CellFloor, CellItem, 2, 0},
-                    Push{"FloorToStorage", "#@$.  #", CellFloor, CellItemOnBasho, 8, 1},
-                    Push{"StorageToFloor", "#@*   #", CellBasho, CellItem, -4, -1},
-                    Push{"StorageToStorage", "#@*.  #", CellBasho, CellItemOnBasho, 2, 0}),
-    [](const testing::TestParamInfo<Push>& info) { return std::string(info.param.name); });
+    testing::Values(Push{{"FloorToFloor"}, "#@$   #", CellFloor, CellItem, 2, 0},
+                    Push{{"FloorToStorage"}, "#@$.  #", CellFloor, CellItemOnBasho, 8, 1},
+                    Push{{"StorageToFloor"}, "#@*   #", CellBasho, CellItem, -4, -1},
+                    Push{{"StorageToStorage"}, "#@*.  #", CellBasho, CellItemOnBasho, 2, 0}),
+    caseName<Push>);
 
-struct Bump {
-  const char* name;
+struct Bump : Case {
   std::string row;
 };
-
-// Names the case in test listings instead of dumping its bytes.
-void PrintTo(const Bump& value, std::ostream* out) {
-  *out << value.name;
-}
 
 class Bumps : public testing::TestWithParam<Bump> {};
 
 TEST_P(Bumps, ChangeNothingButTheMansPicture) {
-  GameFolder folder;
-  folder.writeLevel(1, levelText({"#######", GetParam().row, "#$   .#", "#######"}));
-  Game game(folder);
-  const MazeText before = parseMazeText(folder.readFile("DATA/M1.mzf"));
+  LevelGame game(levelText({"#######", GetParam().row, "#$   .#", "#######"}), Players::Real);
+  const MazeText before = parseMazeText(game.folder.readFile("DATA/M1.mzf"));
   const QImage screen = game->Canvas->image().copy();
   press(*game, Right);
   for (int32_t c = 0; c < before.cols; ++c) {
@@ -83,19 +71,16 @@ TEST_P(Bumps, ChangeNothingButTheMansPicture) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Blocked, Bumps,
-                         testing::Values(Bump{"Wall", "#@#   #"}, Bump{"ItemIntoWall", "#@$#  #"},
-                                         Bump{"ItemIntoItem", "#@$$. #"},
-                                         Bump{"ItemIntoStoredItem", "#@$*. #"},
+                         testing::Values(Bump{{"Wall"}, "#@#   #"},
+                                         Bump{{"ItemIntoWall"}, "#@$#  #"},
+                                         Bump{{"ItemIntoItem"}, "#@$$. #"},
+                                         Bump{{"ItemIntoStoredItem"}, "#@$*. #"},
                                          // A code without meaning behind the item: 4 in column 3.
-                                         Bump{"ItemIntoCodeWithoutMeaning", "#@$4. #"}),
-                         [](const testing::TestParamInfo<Bump>& info) {
-                           return std::string(info.param.name);
-                         });
+                                         Bump{{"ItemIntoCodeWithoutMeaning"}, "#@$4. #"}),
+                         caseName<Bump>);
 
 TEST(Moves, StepOntoFloorPlaysTheStepSoundAndOntoStorageNothing) {
-  GameFolder folder;
-  folder.writeLevel(1, levelText({"######", "#@ .$#", "#$  .#", "######"}));
-  Game game(folder);
+  LevelGame game(levelText({"######", "#@ .$#", "#$  .#", "######"}), Players::Real);
   press(*game, Right);
   EXPECT_EQ(game->Mply1->mode(), MediaPlayer::Mode::Playing);
   game->oto1(8);  // stop it
@@ -116,9 +101,8 @@ TEST(Moves, EveryMoveKeyMovesItsWay) {
   for (const Key key :
        {Key{Left, -1, 0, 1}, Key{100, -1, 0, 1}, Key{Up, 0, -1, 2}, Key{104, 0, -1, 2},
         Key{Right, 1, 0, 3}, Key{102, 1, 0, 3}, Key{Down, 0, 1, 4}, Key{98, 0, 1, 4}}) {
-    GameFolder folder;
-    folder.writeLevel(1, levelText({"#####", "#   #", "# @ #", "#  $#", "#.  #", "#####"}));
-    Game game(folder);
+    LevelGame game(levelText({"#####", "#   #", "# @ #", "#  $#", "#.  #", "#####"}),
+                   Players::Real);
     press(*game, key.code);
     EXPECT_EQ(game->ManX, 2 + key.dx) << key.code;
     EXPECT_EQ(game->ManY, 2 + key.dy) << key.code;
@@ -137,9 +121,7 @@ TEST(Moves, KeyCodesFromQt) {
 }
 
 TEST(Moves, StepLimitAllowsExactlyItsNumberOfSteps) {
-  GameFolder folder;
-  folder.writeLevel(1, levelText({"########", "#@    $.#", "########"}, 10));
-  Game game(folder);
+  LevelGame game(levelText({"########", "#@    $.#", "########"}, 10), Players::Real);
   press(*game, Right, 3);
   press(*game, Left, 3);
   press(*game, Right, 4);
@@ -157,18 +139,14 @@ TEST(Moves, StepLimitAllowsExactlyItsNumberOfSteps) {
 }
 
 TEST(Moves, WallBumpCountsNoStepAndTestsNoLimit) {
-  GameFolder folder;
-  folder.writeLevel(1, levelText({"#####", "#@$.#", "#####"}, 0));
-  Game game(folder);
+  LevelGame game(levelText({"#####", "#@$.#", "#####"}, 0), Players::Real);
   press(*game, Up);
   EXPECT_EQ(game->StepCount, 0);
   EXPECT_TRUE(game->Playing);
 }
 
 TEST(Moves, LimitZeroGivesTwoGameOvers) {
-  GameFolder folder;
-  folder.writeLevel(1, levelText({"#######", "#@  $.#", "#######"}, 0));
-  Game game(folder);
+  LevelGame game(levelText({"#######", "#@  $.#", "#######"}, 0), Players::Real);
   game->N5Click();  // a game-over picture of its own, unlike the floor
   press(*game, Right);
   EXPECT_FALSE(game->Playing);
@@ -186,14 +164,12 @@ TEST(Moves, LimitZeroGivesTwoGameOvers) {
 }
 
 TEST(Moves, LevelWithoutItemsToStoreIsSolvedByTheFirstStep) {
-  GameFolder folder;
-  folder.writeLevel(1, levelText({"######", "#@ * #", "######"}, 50));
-  Game game(folder);
+  LevelGame game(levelText({"######", "#@ * #", "######"}, 50), Players::Real);
   EXPECT_EQ(game->ItemCount, 0);
   press(*game, Right);
   EXPECT_FALSE(game->Playing);
   EXPECT_EQ(game->StepLimit, 1);
-  EXPECT_EQ(parseMazeText(folder.readFile("DATA/M1.mzf")).second, 1);
+  EXPECT_EQ(parseMazeText(game.folder.readFile("DATA/M1.mzf")).second, 1);
 }
 
 TEST(Moves, SolvingWritesTheStepsTakenAsTheNewLimit) {
@@ -234,11 +210,9 @@ TEST(Moves, SolvingWritesTheStepsTakenAsTheNewLimit) {
 }
 
 TEST(Moves, CompletionThatCannotSaveShowsTheErrorAndStops) {
-  GameFolder folder;
-  folder.writeLevel(1, levelText({"#####", "#@$.#", "#####"}, 90));
-  Game game(folder);
-  QFile::remove(folder.file("DATA/M1.mzf"));
-  QDir(folder.file("DATA")).removeRecursively();
+  LevelGame game(levelText({"#####", "#@$.#", "#####"}, 90), Players::Real);
+  QFile::remove(game.folder.file("DATA/M1.mzf"));
+  QDir(game.folder.file("DATA")).removeRecursively();
   press(*game, Right);
   ASSERT_EQ(game.errors->size(), 1);
   EXPECT_TRUE(game.errors->front().contains("M1.mzf"));
@@ -247,9 +221,7 @@ TEST(Moves, CompletionThatCannotSaveShowsTheErrorAndStops) {
 }
 
 TEST(Moves, MoveDrawsOnlyItsCells) {
-  GameFolder folder;
-  folder.writeLevel(1, levelText({"#######", "#     #", "# @$ .#", "#     #", "#######"}));
-  Game game(folder);
+  LevelGame game(levelText({"#######", "#     #", "# @$ .#", "#     #", "#######"}), Players::Real);
   press(*game, Up);
   press(*game, Down);  // two steps: from now on no full redraw
   QImage before = game->Canvas->image().copy();
@@ -295,9 +267,7 @@ TEST(Moves, BoardWithoutAManIgnoresTheMoveKeys) {
 }
 
 TEST(Moves, StepCountStopsAtTheTop) {
-  GameFolder folder;
-  folder.writeLevel(1, levelText({"######", "#@  $.#", "######"}));
-  Game game(folder);
+  LevelGame game(levelText({"######", "#@  $.#", "######"}), Players::Real);
   press(*game, Right, 2);
   game->Unlimited = true;
   game->StepCount = INT32_MAX;
@@ -306,9 +276,7 @@ TEST(Moves, StepCountStopsAtTheTop) {
 }
 
 TEST(Moves, KeysReachTheWindowWhateverHasFocusAndStillReachTheControl) {
-  GameFolder folder;
-  folder.writeLevel(1, levelText({"######", "# @ $.#", "######"}));
-  Game game(folder);
+  LevelGame game(levelText({"######", "# @ $.#", "######"}), Players::Real);
   game->show();
   game->edtMN->setFocus();
   game->edtMN->setCursorPosition(1);
@@ -346,9 +314,7 @@ TEST(Moves, KeypadMoveNeverTypesIntoTheExchangeBox) {
 }
 
 TEST(Moves, StoredCountShowsWholeWhenAnItemLeavesItsPlace) {
-  GameFolder folder;
-  folder.writeLevel(1, levelText({"######", "#@*  #", "#.$  #", "######"}));
-  Game game(folder);
+  LevelGame game(levelText({"######", "#@*  #", "#.$  #", "######"}), Players::Real);
   press(*game, Right);  // pushes the stored item off its place
   ASSERT_EQ(game->lblCheck->text(), "-1");
   const QFontMetrics metrics(game->lblCheck->font());

@@ -16,6 +16,7 @@
 #include "game/levels/maze_convert.h"
 #include "game/rules/lurd.h"
 #include "support/game_folder.h"
+#include "support/play.h"
 
 namespace boxyard::test {
 namespace {
@@ -48,9 +49,7 @@ TEST(ShippedLevels, EachStoredSolutionSolvesItsLevelInTheGame) {
     ASSERT_EQ(game->MazeNo, solution.number);
     const std::optional<std::vector<LurdMove>> moves = parseLurd(solution.lurd);
     ASSERT_TRUE(moves) << solution.lurd;
-    for (const LurdMove& move : *moves) {
-      game->run([&] { game->FormKeyDown(arrowKey(move.direction), {}); });
-    }
+    for (const LurdMove& move : *moves) press(*game, arrowKey(move.direction));
     EXPECT_TRUE(game.errors->isEmpty()) << game.errors->join('\n').toStdString();
     EXPECT_FALSE(game->Playing) << "the last move completes the level";
     EXPECT_EQ(game->StepLimit, static_cast<int32_t>(solution.lurd.size()));

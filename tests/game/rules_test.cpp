@@ -10,6 +10,7 @@
 #include "game/rules/lurd.h"
 #include "game/rules/step.h"
 #include "game/rules/walk.h"
+#include "support/cases.h"
 
 namespace boxyard {
 namespace {
@@ -38,17 +39,12 @@ Drawn draw(const std::vector<std::string>& rows) {
   return drawn;
 }
 
-struct StepCase {
-  const char* name;
+struct StepCase : test::Case {
   std::vector<std::string> before;
   Direction direction;
   StepKind kind;
   std::vector<std::string> after;
 };
-
-void PrintTo(const StepCase& value, std::ostream* out) {
-  *out << value.name;
-}
 
 class StepRule : public testing::TestWithParam<StepCase> {};
 
@@ -66,35 +62,32 @@ TEST_P(StepRule, DecidesAndPlaysAndTakesBack) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, StepRule,
     testing::Values(
-        StepCase{"walk onto floor", {"#@ #"}, Direction::Right, StepKind::Walk, {"# @#"}},
-        StepCase{"walk onto a storage place", {"#@.#"}, Direction::Right, StepKind::Walk, {"# +#"}},
-        StepCase{"walk off a storage place", {"#+ #"}, Direction::Right, StepKind::Walk, {"#.@#"}},
-        StepCase{"walk onto a code without meaning",
+        StepCase{{"walk onto floor"}, {"#@ #"}, Direction::Right, StepKind::Walk, {"# @#"}},
+        StepCase{
+            {"walk onto a storage place"}, {"#@.#"}, Direction::Right, StepKind::Walk, {"# +#"}},
+        StepCase{
+            {"walk off a storage place"}, {"#+ #"}, Direction::Right, StepKind::Walk, {"#.@#"}},
+        StepCase{{"walk onto a code without meaning"},
                  {"#@4#"},
                  Direction::Right,
                  StepKind::Walk,
                  {"# 7#"}},
-        StepCase{"bump into a wall", {"#@#"}, Direction::Right, StepKind::Bump, {"#@#"}},
-        StepCase{"bump off the board's edge", {"@ "}, Direction::Left, StepKind::Bump, {"@ "}},
-        StepCase{"push onto floor", {"@$ "}, Direction::Right, StepKind::Push, {" @$"}},
-        StepCase{"push onto a storage place", {"@$."}, Direction::Right, StepKind::Push, {" @*"}},
-        StepCase{"push off a storage place", {"@* "}, Direction::Right, StepKind::Push, {" +$"}},
-        StepCase{"push against a wall", {"@$#"}, Direction::Right, StepKind::Bump, {"@$#"}},
-        StepCase{"push against another item", {"@$$ "}, Direction::Right, StepKind::Bump, {"@$$ "}},
-        StepCase{"push off the board", {"@$"}, Direction::Right, StepKind::Bump, {"@$"}},
-        StepCase{"push upwards", {" ", "$", "@"}, Direction::Up, StepKind::Push, {"$", "@", " "}},
-        StepCase{"push down onto a code without meaning",
+        StepCase{{"bump into a wall"}, {"#@#"}, Direction::Right, StepKind::Bump, {"#@#"}},
+        StepCase{{"bump off the board's edge"}, {"@ "}, Direction::Left, StepKind::Bump, {"@ "}},
+        StepCase{{"push onto floor"}, {"@$ "}, Direction::Right, StepKind::Push, {" @$"}},
+        StepCase{{"push onto a storage place"}, {"@$."}, Direction::Right, StepKind::Push, {" @*"}},
+        StepCase{{"push off a storage place"}, {"@* "}, Direction::Right, StepKind::Push, {" +$"}},
+        StepCase{{"push against a wall"}, {"@$#"}, Direction::Right, StepKind::Bump, {"@$#"}},
+        StepCase{
+            {"push against another item"}, {"@$$ "}, Direction::Right, StepKind::Bump, {"@$$ "}},
+        StepCase{{"push off the board"}, {"@$"}, Direction::Right, StepKind::Bump, {"@$"}},
+        StepCase{{"push upwards"}, {" ", "$", "@"}, Direction::Up, StepKind::Push, {"$", "@", " "}},
+        StepCase{{"push down onto a code without meaning"},
                  {"@", "$", "4"},
                  Direction::Down,
                  StepKind::Bump,
                  {"@", "$", "4"}}),
-    [](const testing::TestParamInfo<StepCase>& info) {
-      std::string name = info.param.name;
-      for (char& ch : name) {
-        if (ch == ' ' || ch == '\'') ch = '_';
-      }
-      return name;
-    });
+    test::caseName<StepCase>);
 
 TEST(StepRule, ThePlaceBeyondTheGameGridIsWall) {
   Grid grid;
@@ -134,16 +127,11 @@ TEST(Walks, ShortestWalkAroundWallsAndItemsWithoutPushing) {
   EXPECT_FALSE(walks.to(9, 9)) << "outside the area";
 }
 
-struct ReachCase {
-  const char* name;
+struct ReachCase : test::Case {
   std::vector<std::string> board;
   Cell target;
   bool reached;
 };
-
-void PrintTo(const ReachCase& value, std::ostream* out) {
-  *out << value.name;
-}
 
 class Reach : public testing::TestWithParam<ReachCase> {};
 
@@ -158,23 +146,17 @@ TEST_P(Reach, FollowsTheStepRule) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Reach,
-    testing::Values(ReachCase{"where he stands", {"#@ #"}, {1, 0}, true},
-                    ReachCase{"floor", {"#@  #"}, {3, 0}, true},
-                    ReachCase{"across a storage place", {"#@. #"}, {3, 0}, true},
-                    ReachCase{"across a code without meaning", {"#@4 #"}, {3, 0}, true},
-                    ReachCase{"through a wall", {"#@# #"}, {3, 0}, false},
-                    ReachCase{"an item's cell", {"#@$ #"}, {2, 0}, false},
-                    ReachCase{"behind an item", {"#@$ #"}, {3, 0}, false},
-                    ReachCase{"behind an item on a storage place", {"#@* #"}, {3, 0}, false},
-                    ReachCase{"round an item", {"#@$ #", "#   #"}, {3, 0}, true},
-                    ReachCase{"off the board", {"@ "}, {2, 0}, false}),
-    [](const testing::TestParamInfo<ReachCase>& info) {
-      std::string name = info.param.name;
-      for (char& ch : name) {
-        if (ch == ' ' || ch == '\'') ch = '_';
-      }
-      return name;
-    });
+    testing::Values(ReachCase{{"where he stands"}, {"#@ #"}, {1, 0}, true},
+                    ReachCase{{"floor"}, {"#@  #"}, {3, 0}, true},
+                    ReachCase{{"across a storage place"}, {"#@. #"}, {3, 0}, true},
+                    ReachCase{{"across a code without meaning"}, {"#@4 #"}, {3, 0}, true},
+                    ReachCase{{"through a wall"}, {"#@# #"}, {3, 0}, false},
+                    ReachCase{{"an item's cell"}, {"#@$ #"}, {2, 0}, false},
+                    ReachCase{{"behind an item"}, {"#@$ #"}, {3, 0}, false},
+                    ReachCase{{"behind an item on a storage place"}, {"#@* #"}, {3, 0}, false},
+                    ReachCase{{"round an item"}, {"#@$ #", "#   #"}, {3, 0}, true},
+                    ReachCase{{"off the board"}, {"@ "}, {2, 0}, false}),
+    test::caseName<ReachCase>);
 
 TEST(Walks, StaysInsideItsArea) {
   const Drawn drawn = draw({"@  "});

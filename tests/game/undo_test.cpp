@@ -7,30 +7,23 @@
 #include <QTest>
 
 #include "platform/surface.h"
+#include "support/cases.h"
 #include "support/fake_player.h"
 #include "support/game_folder.h"
+#include "support/level_game.h"
 #include "support/play.h"
+#include "support/snapshot.h"
 
 namespace boxyard::test {
 namespace {
 
 // What a step changes and undo must give back.
-struct Position {
-  explicit Position(const Tban& game)
-      : steps(game.StepCount), stored(game.StoredCount), manX(game.ManX), manY(game.ManY) {
-    for (int32_t c = 0; c < game.BoardCols; ++c) {
-      for (int32_t r = 0; r < game.BoardRows; ++r) cells.push_back(game.Board.at(c, r));
-    }
-  }
-  bool operator==(const Position&) const = default;
-  int32_t steps, stored, manX, manY;
-  std::vector<int32_t> cells;
-};
-
-void PrintTo(const Position& p, std::ostream* out) {
-  *out << "steps " << p.steps << ", stored " << p.stored << ", man (" << p.manX << ", " << p.manY
-       << ")";
-}
+const Watched Position{{{"StepCount", &Tban::StepCount},
+                        {"StoredCount", &Tban::StoredCount},
+                        {"ManX", &Tban::ManX},
+                        {"ManY", &Tban::ManY}},
+                       Watched::Board::Level};
+const Watched Cells{{}, Watched::Board::Level};
 
 void undo(Tban& game) {
   QTest::keyClick(&game, Qt::Key_Z, Qt::ControlModifier);
@@ -39,86 +32,77 @@ void redo(Tban& game) {
   QTest::keyClick(&game, Qt::Key_Y, Qt::ControlModifier);
 }
 
-struct UndoCase {
-  const char* name;
+struct UndoCase : Case {
   std::vector<std::string> rows;
   std::vector<int32_t> keys;  // pressed before the step taken back
   int32_t step;               // the step taken back and made again
 };
 
-void PrintTo(const UndoCase& value, std::ostream* out) {
-  *out << value.name;
-}
-
 class UndoRedo : public testing::TestWithParam<UndoCase> {};
 
 TEST_P(UndoRedo, GivesBackExactlyWhatTheStepChangedAndMakesItAgain) {
-  GameFolder folder;
-  folder.writeLevel(1, levelText(GetParam().rows));
-  FakePlayers players;
-  Game game(folder, players.platform());
+  LevelGame game(levelText(GetParam().rows));
   game->show();
   for (const int32_t key : GetParam().keys) press(*game, key);
-  const Position before(*game);
+  const Snapshot before(*game, Position);
   const QImage screenBefore = game->Canvas->image().copy(0, 0, 32 + 48 * 8, 32 + 48 * 4);
   press(*game, GetParam().step);
-  const Position after(*game);
+  const Snapshot after(*game, Position);
   ASSERT_NE(after, before) << "the step moved something";
   const QImage screenAfter = game->Canvas->image().copy(0, 0, 32 + 48 * 8, 32 + 48 * 4);
-  const int steps = players.slot[1]->log.count(QStringLiteral("play")) +
-                    players.slot[1]->log.count(QStringLiteral("play (goes on)")) +
-                    players.slot[1]->log.count(QStringLiteral("play from start"));
+  const qsizetype steps = game.players.slot[1]->log.count(QStringLiteral("play")) +
+                          game.players.slot[1]->log.count(QStringLiteral("play (goes on)")) +
+                          game.players.slot[1]->log.count(QStringLiteral("play from start"));
 
   undo(*game);
-  EXPECT_EQ(Position(*game), before);
-  EXPECT_EQ(game->Edtstep->text(), QString::number(before.steps));
-  EXPECT_EQ(game->lblCheck->text(), QString::number(before.stored));
+  EXPECT_EQ(Snapshot(*game, Position), before);
+  EXPECT_EQ(game->Edtstep->text(), QString::number(before.field("StepCount")));
+  EXPECT_EQ(game->lblCheck->text(), QString::number(before.field("StoredCount")));
   EXPECT_EQ(game->Canvas->image().copy(0, 0, 32 + 48 * 8, 32 + 48 * 4), screenBefore)
       << "the cells are drawn as they were, the man facing as he did";
-  const int stepsAfterUndo = players.slot[1]->log.count(QStringLiteral("play")) +
-                             players.slot[1]->log.count(QStringLiteral("play (goes on)")) +
-                             players.slot[1]->log.count(QStringLiteral("play from start"));
+  const qsizetype stepsAfterUndo =
+      game.players.slot[1]->log.count(QStringLiteral("play")) +
+      game.players.slot[1]->log.count(QStringLiteral("play (goes on)")) +
+      game.players.slot[1]->log.count(QStringLiteral("play from start"));
   EXPECT_EQ(stepsAfterUndo, steps) << "going back plays no step sound";
 
   redo(*game);
-  EXPECT_EQ(Position(*game), after);
+  EXPECT_EQ(Snapshot(*game, Position), after);
   EXPECT_EQ(game->Canvas->image().copy(0, 0, 32 + 48 * 8, 32 + 48 * 4), screenAfter);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Steps, UndoRedo,
     testing::Values(
-        UndoCase{"walk", {"#######", "#@    #", "#$   .#", "#######"}, {Right, Right}, Right},
-        UndoCase{"walk_after_a_turn",
+        UndoCase{{"walk"}, {"#######", "#@    #", "#$   .#", "#######"}, {Right, Right}, Right},
+        UndoCase{{"walk_after_a_turn"},
                  {"#######", "#@    #", "#$   .#", "#######"},
                  {Right, Down},
                  Right},
-        UndoCase{"push", {"#######", "#@$   #", "#$   .#", "#######"}, {Up, Up}, Right},
-        UndoCase{"push_onto_a_storage_place",
+        UndoCase{{"push"}, {"#######", "#@$   #", "#$   .#", "#######"}, {Up, Up}, Right},
+        UndoCase{{"push_onto_a_storage_place"},
                  {"#######", "# @$. #", "#$   .#", "#######"},
                  {Left, Right},
                  Right},
-        UndoCase{"push_off_a_storage_place",
+        UndoCase{{"push_off_a_storage_place"},
                  {"#######", "# @*  #", "#$   .#", "#######"},
                  {Left, Right},
                  Right},
-        UndoCase{"walk_off_a_storage_place",
+        UndoCase{{"walk_off_a_storage_place"},
                  {"#######", "# +   #", "#$   .#", "#######"},
                  {Left, Right},
                  Right}),
-    [](const testing::TestParamInfo<UndoCase>& info) { return std::string(info.param.name); });
+    caseName<UndoCase>);
 
 TEST(Undo, AtTheStartAndAfterTheLastStepBackNothingHappens) {
-  GameFolder folder;
-  folder.writeLevel(1, levelText({"#######", "#@    #", "#$   .#", "#######"}));
-  Game game(folder);
+  LevelGame game(levelText({"#######", "#@    #", "#$   .#", "#######"}), Players::Real);
   game->show();
-  const Position start(*game);
+  const Snapshot start(*game, Position);
   undo(*game);
-  EXPECT_EQ(Position(*game), start);
+  EXPECT_EQ(Snapshot(*game, Position), start);
   press(*game, Right, 3);
   for (int i = 0; i < 5; ++i) undo(*game);
-  EXPECT_EQ(Position(*game), start) << "three steps back, then nothing more";
+  EXPECT_EQ(Snapshot(*game, Position), start) << "three steps back, then nothing more";
   redo(*game);
   redo(*game);
   EXPECT_EQ(game->StepCount, 2);
@@ -126,16 +110,14 @@ TEST(Undo, AtTheStartAndAfterTheLastStepBackNothingHappens) {
 }
 
 TEST(Undo, ANewStepAfterUndoDropsWhatCouldBeMadeAgain) {
-  GameFolder folder;
-  folder.writeLevel(1, levelText({"#######", "#@    #", "#$   .#", "#######"}));
-  Game game(folder);
+  LevelGame game(levelText({"#######", "#@    #", "#$   .#", "#######"}), Players::Real);
   game->show();
   press(*game, Right, 2);
   undo(*game);
   press(*game, Down);
-  const Position turned(*game);
+  const Snapshot turned(*game, Position);
   redo(*game);
-  EXPECT_EQ(Position(*game), turned) << "nothing left to make again";
+  EXPECT_EQ(Snapshot(*game, Position), turned) << "nothing left to make again";
   undo(*game);
   undo(*game);
   EXPECT_EQ(game->ManX, 1);
@@ -184,17 +166,15 @@ TEST(Undo, NeverEndsTheAttemptAndTheAttemptsEndLeavesNothingToUndo) {
   press(*game, Right, 2);  // solved
   ASSERT_FALSE(game->Playing);
   const std::string solved = folder.readFile("DATA/M1.mzf");
-  const Position reloaded(*game);
+  const Snapshot reloaded(*game, Cells);
   undo(*game);
-  EXPECT_EQ(Position(*game).cells, reloaded.cells) << "the attempt has ended: nothing to undo";
+  EXPECT_EQ(Snapshot(*game, Cells), reloaded) << "the attempt has ended: nothing to undo";
   EXPECT_EQ(game->StepCount, 0);
   EXPECT_EQ(folder.readFile("DATA/M1.mzf"), solved);
 }
 
 TEST(Undo, ALevelStartForgetsTheSteps) {
-  GameFolder folder;
-  folder.writeLevel(1, levelText({"#######", "#@    #", "#$   .#", "#######"}));
-  Game game(folder);
+  LevelGame game(levelText({"#######", "#@    #", "#$   .#", "#######"}), Players::Real);
   game->show();
   press(*game, Right, 2);
   game->BitInit->click();

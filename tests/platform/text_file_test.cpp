@@ -7,11 +7,11 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <cctype>
 #include <functional>
 #include <optional>
 
 #include "platform/game_error.h"
+#include "support/cases.h"
 #include "support/file_faults.h"
 
 namespace boxyard::test {
@@ -53,26 +53,12 @@ void expectJapaneseReason(const QString& message, const QString& path) {
       << message.toStdString();
 }
 
-template <class Case>
-std::string caseName(const testing::TestParamInfo<Case>& info) {
-  std::string name = info.param.name;
-  for (char& ch : name) {
-    if (!std::isalpha(static_cast<unsigned char>(ch))) ch = '_';
-  }
-  return name;
-}
-
-struct WriteFault {
-  const char* name;
+struct WriteFault : Case {
   std::function<void(Folder&)> make;  // done before the write, undone by the folder's end
   const char* reason;
   bool asPlayer;  // permissions only stop root without its file capabilities
   bool diskFull = false;
 };
-
-void PrintTo(const WriteFault& fault, std::ostream* out) {
-  *out << fault.name;
-}
 
 class WriteFails : public testing::TestWithParam<WriteFault> {};
 
@@ -102,26 +88,29 @@ TEST_P(WriteFails, LeavingTheOldFileAsItWasAndNothingBeside) {
 INSTANTIATE_TEST_SUITE_P(
     Faults, WriteFails,
     testing::Values(
-        WriteFault{"full disk", [](Folder&) {}, "大きさの上限", false, true},
-        WriteFault{"read-only folder",
+        WriteFault{{"full disk"}, [](Folder&) {}, "大きさの上限", false, true},
+        WriteFault{{"read-only folder"},
                    [](Folder& f) {
                      QFile::setPermissions(f.dir.filePath(QStringLiteral("DATA")),
                                            QFileDevice::ReadOwner | QFileDevice::ExeOwner);
                    },
-                   "アクセスが許可されていません", true},
-        WriteFault{"read-only file",
+                   "アクセスが許可されていません",
+                   true},
+        WriteFault{{"read-only file"},
                    [](Folder& f) { QFile::setPermissions(f.target(), QFileDevice::ReadOwner); },
-                   "書き込みが禁止されています", true},
+                   "書き込みが禁止されています",
+                   true},
         WriteFault{
             "missing folder",
             [](Folder& f) { QDir(f.dir.filePath(QStringLiteral("DATA"))).removeRecursively(); },
             "フォルダ", false},
-        WriteFault{"folder in the file's place",
+        WriteFault{{"folder in the file's place"},
                    [](Folder& f) {
                      QFile::remove(f.target());
                      QDir().mkdir(f.target());
                    },
-                   "同じ名前のフォルダがあります", false}),
+                   "同じ名前のフォルダがあります",
+                   false}),
     caseName<WriteFault>);
 
 TEST(TextFile, WriteReplacesTheWholeFileAndKeepsItsPermissions) {
@@ -135,15 +124,10 @@ TEST(TextFile, WriteReplacesTheWholeFileAndKeepsItsPermissions) {
   EXPECT_EQ(folder.entries(), QStringList{"M1.mzf"});
 }
 
-struct ReadFault {
-  const char* name;
+struct ReadFault : Case {
   std::function<QString(Folder&)> make;  // gives the path to read
   const char* reason;
 };
-
-void PrintTo(const ReadFault& fault, std::ostream* out) {
-  *out << fault.name;
-}
 
 class ReadFails : public testing::TestWithParam<ReadFault> {};
 
@@ -158,34 +142,36 @@ TEST_P(ReadFails, WithAJapaneseReasonNamingTheFile) {
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, ReadFails,
-    testing::Values(
-        ReadFault{"missing",
-                  [](Folder& f) { return f.dir.filePath(QStringLiteral("DATA/M9.mzf")); },
-                  "ありません"},
-        ReadFault{"no permission",
-                  [](Folder& f) {
-                    QFile::setPermissions(f.target(), QFileDevice::Permissions());
-                    return f.target();
-                  },
-                  "アクセスが許可されていません"},
-        ReadFault{"a folder", [](Folder& f) { return f.dir.filePath(QStringLiteral("DATA")); },
-                  "フォルダ"},
-        // A file that exists and opens, but whose first byte cannot be read.
-        ReadFault{"device error",
-                  [](Folder& f) {
-                    const QString link = f.dir.filePath(QStringLiteral("DATA/M2.mzf"));
-                    QFile::link(QStringLiteral("/proc/self/mem"), link);
-                    return link;
-                  },
-                  "装置のエラー"},
-        ReadFault{"too large",
-                  [](Folder& f) {
-                    QFile file(f.target());
-                    file.open(QIODevice::ReadWrite);
-                    file.resize(MaxTextFileBytes + 1);
-                    return f.target();
-                  },
-                  "大きすぎます"}),
+    testing::Values(ReadFault{{"missing"},
+                              [](Folder& f) {
+                                return f.dir.filePath(QStringLiteral("DATA/M9.mzf"));
+                              },
+                              "ありません"},
+                    ReadFault{{"no permission"},
+                              [](Folder& f) {
+                                QFile::setPermissions(f.target(), QFileDevice::Permissions());
+                                return f.target();
+                              },
+                              "アクセスが許可されていません"},
+                    ReadFault{{"a folder"},
+                              [](Folder& f) { return f.dir.filePath(QStringLiteral("DATA")); },
+                              "フォルダ"},
+                    // A file that exists and opens, but whose first byte cannot be read.
+                    ReadFault{{"device error"},
+                              [](Folder& f) {
+                                const QString link = f.dir.filePath(QStringLiteral("DATA/M2.mzf"));
+                                QFile::link(QStringLiteral("/proc/self/mem"), link);
+                                return link;
+                              },
+                              "装置のエラー"},
+                    ReadFault{{"too large"},
+                              [](Folder& f) {
+                                QFile file(f.target());
+                                file.open(QIODevice::ReadWrite);
+                                file.resize(MaxTextFileBytes + 1);
+                                return f.target();
+                              },
+                              "大きすぎます"}),
     caseName<ReadFault>);
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "records/clock_text.h"
 #include "support/fake_player.h"
 #include "support/game_folder.h"
+#include "support/level_game.h"
 
 namespace boxyard::test {
 namespace {
@@ -24,10 +25,7 @@ TEST(Clock, ElapsedTimeShowsHoursMinutesAndSeconds) {
 }
 
 TEST(Clock, EachTickCountsASecondAndShowsTheTime) {
-  GameFolder folder;
-  folder.writeLevel(1, levelText({"#####", "#@$.#", "#####"}));
-  FakePlayers players;
-  Game game(folder, players.platform());
+  LevelGame game(levelText({"#####", "#@$.#", "#####"}));
   EXPECT_EQ(game->EdtNT->text(), "　");
   game->PTimTimer();
   EXPECT_EQ(game->EdtPT->text(), "00:00:01");

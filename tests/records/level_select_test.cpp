@@ -11,16 +11,12 @@
 #include "platform/surface.h"
 #include "support/fake_player.h"
 #include "support/game_folder.h"
+#include "support/play.h"
 
 namespace boxyard::test {
 namespace {
 
-constexpr int32_t Right = 39;
 const QRgb Sky = QColor(166, 202, 240).rgb();
-
-void press(Tban& game, int32_t key, int times = 1) {
-  for (int i = 0; i < times; ++i) game.run([&] { game.FormKeyDown(key, {}); });
-}
 
 // Level n: a corridor with the man n - 1 cells in, so each board is told apart by ManX, the
 // step limit 10 n and the header value 100 + n.

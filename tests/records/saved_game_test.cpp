@@ -7,34 +7,28 @@
 
 #include "game/format/maze_text.h"
 #include "platform/surface.h"
+#include "support/cases.h"
 #include "support/fake_player.h"
 #include "support/game_folder.h"
+#include "support/level_game.h"
 #include "support/play.h"
+#include "support/snapshot.h"
 
 namespace boxyard::test {
 namespace {
 
 // Everything a saved game holds or a load may change.
-struct Snapshot {
-  explicit Snapshot(const Tban& game)
-      : elapsed(game.ElapsedSecs),
-        steps(game.StepCount),
-        number(game.MazeNo),
-        cols(game.BoardCols),
-        rows(game.BoardRows),
-        items(game.ItemCount),
-        stored(game.StoredCount),
-        limit(game.StepLimit),
-        manX(game.ManX),
-        manY(game.ManY) {
-    for (int32_t c = Grid::Low; c <= Grid::High; ++c) {
-      for (int32_t r = Grid::Low; r <= Grid::High; ++r) cells.push_back(game.Board.at(c, r));
-    }
-  }
-  bool operator==(const Snapshot&) const = default;
-  int32_t elapsed, steps, number, cols, rows, items, stored, limit, manX, manY;
-  std::vector<int32_t> cells;
-};
+const Watched SavedState{{{"ElapsedSecs", &Tban::ElapsedSecs},
+                          {"StepCount", &Tban::StepCount},
+                          {"MazeNo", &Tban::MazeNo},
+                          {"BoardCols", &Tban::BoardCols},
+                          {"BoardRows", &Tban::BoardRows},
+                          {"ItemCount", &Tban::ItemCount},
+                          {"StoredCount", &Tban::StoredCount},
+                          {"StepLimit", &Tban::StepLimit},
+                          {"ManX", &Tban::ManX},
+                          {"ManY", &Tban::ManY}},
+                         Watched::Board::Grid};
 
 // 16 columns by 12 rows: the man in the top-left corner of the room, items to push down.
 std::vector<std::string> wideRoom() {
@@ -48,21 +42,18 @@ std::vector<std::string> wideRoom() {
 }
 
 TEST(SavedGame, DialogStartsAtTheLevelsGameInDataAndSavesTheLevelLayout) {
-  GameFolder folder;
-  folder.writeLevel(1, levelText(wideRoom(), 300, 12));
-  FakePlayers players;
-  Game game(folder, players.platform());
+  LevelGame game(levelText(wideRoom(), 300, 12));
   press(*game, Right);
   press(*game, Down);
   game->ElapsedSecs = 125;
-  const Snapshot before(*game);
-  game.chooser->answers.push_back(folder.file("DATA/G12.mzf"));
+  const Snapshot before(*game, SavedState);
+  game.chooser->answers.push_back(game.folder.file("DATA/G12.mzf"));
   game->menuItem("GmSV")->trigger();
 
   EXPECT_TRUE(game.errors->isEmpty()) << game.errors->join('\n').toStdString();
-  EXPECT_EQ(game.chooser->suggestions, QStringList{folder.file("DATA/G12.mzf")});
-  EXPECT_EQ(game->FileName, folder.file("DATA/G12.mzf"));
-  const std::string text = folder.readFile("DATA/G12.mzf");
+  EXPECT_EQ(game.chooser->suggestions, QStringList{game.folder.file("DATA/G12.mzf")});
+  EXPECT_EQ(game->FileName, game.folder.file("DATA/G12.mzf"));
+  const std::string text = game.folder.readFile("DATA/G12.mzf");
   MazeText expected{125, 2, 12, 16, 12, {}};
   for (int32_t c = 0; c < 16; ++c) {
     for (int32_t r = 0; r < 12; ++r) expected.cells.push_back(game->Board.at(c, r));
@@ -72,7 +63,7 @@ TEST(SavedGame, DialogStartsAtTheLevelsGameInDataAndSavesTheLevelLayout) {
   // Column 0 from top to bottom comes first: all wall.
   EXPECT_EQ(text.substr(0, 23), "125\r\n2\r\n12\r\n16\r\n12\r\n1\r\n");
   EXPECT_EQ(parseMazeText(text).cell(2, 2), CellMan);
-  EXPECT_EQ(Snapshot(*game), before) << "saving changes nothing in play";
+  EXPECT_EQ(Snapshot(*game, SavedState), before) << "saving changes nothing in play";
   EXPECT_TRUE(game->Playing);
 }
 
@@ -109,40 +100,34 @@ TEST(SavedGame, GameIsNeverWrittenOverALevelFile) {
 }
 
 TEST(SavedGame, ChosenNameIsUsedAsItIs) {
-  GameFolder folder;
-  folder.writeLevel(1, levelText({"#####", "#@$.#", "#####"}, 30));
-  FakePlayers players;
-  Game game(folder, players.platform());
-  game.chooser->answers.push_back(folder.file("mine"));
+  LevelGame game(levelText({"#####", "#@$.#", "#####"}, 30));
+  game.chooser->answers.push_back(game.folder.file("mine"));
   game->GmSVClick();
-  EXPECT_EQ(game->FileName, folder.file("mine"));
-  EXPECT_EQ(parseMazeText(folder.readFile("mine")).cols, 5);
-  EXPECT_FALSE(folder.exists("mine.mzf"));
-  EXPECT_FALSE(folder.exists("DATA/G1.mzf"));
+  EXPECT_EQ(game->FileName, game.folder.file("mine"));
+  EXPECT_EQ(parseMazeText(game.folder.readFile("mine")).cols, 5);
+  EXPECT_FALSE(game.folder.exists("mine.mzf"));
+  EXPECT_FALSE(game.folder.exists("DATA/G1.mzf"));
 }
 
 TEST(SavedGame, LoadReturnsToTheSavedGame) {
-  GameFolder folder;
-  folder.writeLevel(1, levelText(wideRoom(), 300, 12));
-  FakePlayers players;
-  Game game(folder, players.platform());
+  LevelGame game(levelText(wideRoom(), 300, 12));
   press(*game, Right);
   press(*game, Down, 2);
   game->ElapsedSecs = 125;
-  game.chooser->answers.push_back(folder.file("DATA/G12.mzf"));
+  game.chooser->answers.push_back(game.folder.file("DATA/G12.mzf"));
   game->GmSVClick();
-  const Snapshot saved(*game);
+  const Snapshot saved(*game, SavedState);
 
   press(*game, Right, 5);
   game->PTimTimer();
   game->StepCount = 301;  // over the limit: the attempt has failed
   press(*game, Left);
   ASSERT_FALSE(game->Playing);
-  game.chooser->answers.push_back(folder.file("DATA/G12.mzf"));
+  game.chooser->answers.push_back(game.folder.file("DATA/G12.mzf"));
   game->menuItem("GmLD")->trigger();
 
   EXPECT_TRUE(game.errors->isEmpty()) << game.errors->join('\n').toStdString();
-  EXPECT_EQ(Snapshot(*game), saved);
+  EXPECT_EQ(Snapshot(*game, SavedState), saved);
   EXPECT_TRUE(game->Playing);
   EXPECT_EQ(game->Edtstep->text(), "3");
   EXPECT_EQ(cellPixel(*game, 2, 3), colourOf("ErzaL.bmp")) << "the man drawn where he was";
@@ -222,8 +207,7 @@ TEST(SavedGame, LoadCountsTheItemsOfTheLoadedBoard) {
   }
 }
 
-struct BadGame {
-  const char* name;
+struct BadGame : Case {
   const char* text;  // null: no file at all
   const char* shows;
 };
@@ -231,23 +215,20 @@ struct BadGame {
 class SavedGameRefuses : public testing::TestWithParam<BadGame> {};
 
 TEST_P(SavedGameRefuses, ChangesNothingAndNamesTheFile) {
-  GameFolder folder;
-  folder.writeLevel(1, levelText({"######", "#@ $.#", "######"}, 30));
-  FakePlayers players;
-  Game game(folder, players.platform());
+  LevelGame game(levelText({"######", "#@ $.#", "######"}, 30));
   press(*game, Right);
   game->ElapsedSecs = 77;
-  if (GetParam().text != nullptr) folder.writeFile("DATA/G1.mzf", GetParam().text);
-  game.chooser->answers.push_back(folder.file("DATA/G1.mzf"));
+  if (GetParam().text != nullptr) game.folder.writeFile("DATA/G1.mzf", GetParam().text);
+  game.chooser->answers.push_back(game.folder.file("DATA/G1.mzf"));
   const QString fileName = game->FileName;
-  const Snapshot before(*game);
+  const Snapshot before(*game, SavedState);
   const QImage screen = game->Canvas->image().copy();
   game->menuItem("GmLD")->trigger();
   ASSERT_EQ(game.errors->size(), 1);
   const QString error = game.errors->front();
-  EXPECT_TRUE(error.contains(folder.file("DATA/G1.mzf"))) << error.toStdString();
+  EXPECT_TRUE(error.contains(game.folder.file("DATA/G1.mzf"))) << error.toStdString();
   EXPECT_TRUE(error.contains(QString::fromUtf8(GetParam().shows))) << error.toStdString();
-  EXPECT_EQ(Snapshot(*game), before);
+  EXPECT_EQ(Snapshot(*game, SavedState), before);
   EXPECT_EQ(game->FileName, fileName);
   EXPECT_EQ(game->Canvas->image(), screen) << "nothing is redrawn";
 }
@@ -255,36 +236,33 @@ TEST_P(SavedGameRefuses, ChangesNothingAndNamesTheFile) {
 INSTANTIATE_TEST_SUITE_P(
     BadGames, SavedGameRefuses,
     testing::Values(
-        BadGame{"Missing", nullptr, "見つかりません"},
-        BadGame{"NotANumber", "5\r\n2\r\n1\r\n2\r\n2\r\n1\r\n1\r\n-\r\n1\r\n", "8 行目"},
-        BadGame{"Short", "5\r\n2\r\n1\r\n2\r\n2\r\n1\r\n1\r\n1\r\n", "9 行目"},
-        BadGame{"EmptyLine", "5\r\n\r\n1\r\n2\r\n2\r\n1\r\n1\r\n1\r\n1\r\n", "2 行目"},
-        BadGame{"TooManyRows", "5\r\n2\r\n1\r\n2\r\n28\r\n", "5 行目"},
-        BadGame{"NegativeColumns", "5\r\n2\r\n1\r\n-3\r\n4\r\n", "4 行目"},
-        BadGame{"NegativeSteps", "5\r\n-2\r\n1\r\n1\r\n1\r\n3\r\n", "2 行目"},
-        BadGame{"CellOutOfRange", "5\r\n2\r\n1\r\n1\r\n2\r\n3\r\n2147483647\r\n", "7 行目"},
-        BadGame{"LineAfterTheLastCell", "5\r\n2\r\n1\r\n1\r\n1\r\n3\r\n3\r\n", "7 行目"}),
-    [](const testing::TestParamInfo<BadGame>& info) { return std::string(info.param.name); });
+        BadGame{{"Missing"}, nullptr, "見つかりません"},
+        BadGame{{"NotANumber"}, "5\r\n2\r\n1\r\n2\r\n2\r\n1\r\n1\r\n-\r\n1\r\n", "8 行目"},
+        BadGame{{"Short"}, "5\r\n2\r\n1\r\n2\r\n2\r\n1\r\n1\r\n1\r\n", "9 行目"},
+        BadGame{{"EmptyLine"}, "5\r\n\r\n1\r\n2\r\n2\r\n1\r\n1\r\n1\r\n1\r\n", "2 行目"},
+        BadGame{{"TooManyRows"}, "5\r\n2\r\n1\r\n2\r\n28\r\n", "5 行目"},
+        BadGame{{"NegativeColumns"}, "5\r\n2\r\n1\r\n-3\r\n4\r\n", "4 行目"},
+        BadGame{{"NegativeSteps"}, "5\r\n-2\r\n1\r\n1\r\n1\r\n3\r\n", "2 行目"},
+        BadGame{{"CellOutOfRange"}, "5\r\n2\r\n1\r\n1\r\n2\r\n3\r\n2147483647\r\n", "7 行目"},
+        BadGame{{"LineAfterTheLastCell"}, "5\r\n2\r\n1\r\n1\r\n1\r\n3\r\n3\r\n", "7 行目"}),
+    caseName<BadGame>);
 
 TEST(SavedGame, AfterALevelStartTheLoadAsksAndNeverReadsTheLevelFileAsAGame) {
-  GameFolder folder;
-  folder.writeLevel(1, levelText({"######", "#@ $.#", "######"}, 30, 1, 999));
-  FakePlayers players;
-  Game game(folder, players.platform());
+  LevelGame game(levelText({"######", "#@ $.#", "######"}, 30, 1, 999));
   press(*game, Right);
-  ASSERT_EQ(game->FileName, folder.file("DATA/M1.mzf"));
-  const Snapshot before(*game);
+  ASSERT_EQ(game->FileName, game.folder.file("DATA/M1.mzf"));
+  const Snapshot before(*game, SavedState);
   game->menuItem("GmLD")->trigger();  // cancelled
-  EXPECT_EQ(game.chooser->suggestions, QStringList{folder.file("DATA/G1.mzf")});
+  EXPECT_EQ(game.chooser->suggestions, QStringList{game.folder.file("DATA/G1.mzf")});
   EXPECT_TRUE(game.errors->isEmpty()) << game.errors->join('\n').toStdString();
-  EXPECT_EQ(Snapshot(*game), before);
+  EXPECT_EQ(Snapshot(*game, SavedState), before);
 
-  game.chooser->answers.push_back(folder.file("DATA/M1.mzf"));
+  game.chooser->answers.push_back(game.folder.file("DATA/M1.mzf"));
   game->menuItem("GmLD")->trigger();
   ASSERT_EQ(game.errors->size(), 1);
-  EXPECT_TRUE(game.errors->front().contains(folder.file("DATA/M1.mzf")));
+  EXPECT_TRUE(game.errors->front().contains(game.folder.file("DATA/M1.mzf")));
   EXPECT_TRUE(game.errors->front().contains("迷路ファイル")) << game.errors->front().toStdString();
-  EXPECT_EQ(Snapshot(*game), before);
+  EXPECT_EQ(Snapshot(*game, SavedState), before);
   EXPECT_TRUE(game->Playing);
   press(*game, Left);
   EXPECT_EQ(game->StepCount, 2) << "play goes on: no game over from a limit read as steps";
@@ -312,26 +290,23 @@ TEST(SavedGame, LoadReadsAnyPickedGameAndACancelReadsNothing) {
 
 TEST(SavedGame, SaveThatCannotWriteReportsItAndKeepsTheGame) {
   for (const bool folderMissing : {true, false}) {
-    GameFolder folder;
-    folder.writeLevel(1, levelText({"######", "#@ $.#", "######"}, 30));
-    FakePlayers players;
-    Game game(folder, players.platform());
+    LevelGame game(levelText({"######", "#@ $.#", "######"}, 30));
     press(*game, Right);
     if (folderMissing) {
-      QDir(folder.file("DATA")).removeRecursively();
+      QDir(game.folder.file("DATA")).removeRecursively();
     } else {
-      // A folder where the file should go cannot be replaced by a file.
-      QDir(folder.file("DATA")).mkdir(QStringLiteral("G1.mzf"));
+      // A game.folder where the file should go cannot be replaced by a file.
+      QDir(game.folder.file("DATA")).mkdir(QStringLiteral("G1.mzf"));
     }
-    const Snapshot before(*game);
-    game.chooser->answers.push_back(folder.file("DATA/G1.mzf"));
+    const Snapshot before(*game, SavedState);
+    game.chooser->answers.push_back(game.folder.file("DATA/G1.mzf"));
     game->menuItem("GmSV")->trigger();
     ASSERT_EQ(game.errors->size(), 1);
-    EXPECT_TRUE(game.errors->front().contains(folder.file("DATA/G1.mzf")))
+    EXPECT_TRUE(game.errors->front().contains(game.folder.file("DATA/G1.mzf")))
         << game.errors->front().toStdString();
-    EXPECT_EQ(Snapshot(*game), before);
+    EXPECT_EQ(Snapshot(*game, SavedState), before);
     if (!folderMissing) {
-      EXPECT_EQ(QDir(folder.file("DATA")).entryList(QDir::Files | QDir::Hidden),
+      EXPECT_EQ(QDir(game.folder.file("DATA")).entryList(QDir::Files | QDir::Hidden),
                 QStringList{"M1.mzf"})
           << "no half-written file is left";
     }

@@ -7,16 +7,11 @@
 #include "game/format/maze_text.h"
 #include "support/fake_player.h"
 #include "support/game_folder.h"
+#include "support/level_game.h"
+#include "support/play.h"
 
 namespace boxyard::test {
 namespace {
-
-constexpr int32_t Left = 37;
-constexpr int32_t Right = 39;
-
-void press(Tban& game, int32_t key, int times = 1) {
-  for (int i = 0; i < times; ++i) game.run([&] { game.FormKeyDown(key, {}); });
-}
 
 // A corridor to walk up and down in; the item needs one push to be stored.
 std::string corridor(int limit) {
@@ -130,10 +125,7 @@ TEST(StepLimit, LoweringTheLimitBelowTheStepsTakenEndsTheAttemptAtTheNextStep) {
 }
 
 TEST(StepLimit, SolvingWhileUnlimitedMakesTheStepsTakenTheLimit) {
-  GameFolder folder;
-  folder.writeLevel(1, levelText({"#####", "#@$.#", "#####"}, 50));
-  FakePlayers players;
-  Game game(folder, players.platform());
+  LevelGame game(levelText({"#####", "#@$.#", "#####"}, 50));
   game->btnMugen->click();
   game->StepCount = 1500;
   press(*game, Right);
@@ -141,7 +133,7 @@ TEST(StepLimit, SolvingWhileUnlimitedMakesTheStepsTakenTheLimit) {
   EXPECT_EQ(game->StepLimit, 1501);
   EXPECT_EQ(game->Maxstep->text(), "1501");
   EXPECT_FALSE(game->Unlimited);
-  EXPECT_EQ(parseMazeText(folder.readFile("DATA/M1.mzf")).second, 1501);
+  EXPECT_EQ(parseMazeText(game.folder.readFile("DATA/M1.mzf")).second, 1501);
 }
 
 TEST(StepLimit, TheBoxIsWhatTheLimitFollows) {

@@ -6,6 +6,7 @@
 
 #include "platform/surface.h"
 #include "support/game_folder.h"
+#include "support/level_game.h"
 
 namespace boxyard::test {
 namespace {
@@ -41,9 +42,7 @@ TEST(Skins, SantaAndTotoroLeaveTheCompletionPictureAlone) {
 }
 
 TEST(Skins, ChoosingASkinOpensItsSoundsAndRedraws) {
-  GameFolder folder;
-  folder.writeLevel(1, levelText({"#####", "#@$.#", "#####"}));
-  Game game(folder);
+  LevelGame game(levelText({"#####", "#@$.#", "#####"}), Players::Real);
   game->boy = &game->U[3];
   game->Playing = false;
   game->syouClick();
@@ -67,14 +66,12 @@ TEST(Skins, NextSkinCyclesFromFiveThroughSevenToOne) {
 }
 
 TEST(Skins, MissingPictureStopsTheLoadAtItsSlotWithoutRedraw) {
-  GameFolder folder;
-  folder.writeLevel(1, levelText({"#####", "#@$.#", "#####"}));
-  Game game(folder);
-  QFile::remove(folder.file("BMP/SantaR.bmp"));
+  LevelGame game(levelText({"#####", "#@$.#", "#####"}), Players::Real);
+  QFile::remove(game.folder.file("BMP/SantaR.bmp"));
   const QRgb before = game->Canvas->pixel(32 + 48 + 5, 32 + 48 + 5);
   game->menuItem("Santa1")->trigger();
   ASSERT_EQ(game.errors->size(), 1);
-  EXPECT_TRUE(game.errors->front().contains(folder.file("BMP/SantaR.bmp")));
+  EXPECT_TRUE(game.errors->front().contains(game.folder.file("BMP/SantaR.bmp")));
   EXPECT_EQ(game->SkinNo, 6);
   EXPECT_EQ(colour(game->U[2]), fixtureColour("SantaU.bmp")) << "earlier slots keep the new";
   EXPECT_EQ(colour(game->U[3]), fixtureColour("ErzaR.bmp")) << "later slots keep the old";
@@ -88,11 +85,9 @@ TEST(Skins, PictureFaultsAreToldInThePlayersWords) {
       {"not a picture at all", "画像のデータが壊れています"},
       {std::string("BM\x10\x00\x00\x00", 6), "画像のデータが壊れています"}};
   for (const auto& [bytes, reason] : faults) {
-    GameFolder folder;
-    folder.writeLevel(1, levelText({"#####", "#@$.#", "#####"}));
-    Game game(folder);
-    QFile::remove(folder.file("BMP/SantaR.bmp"));
-    if (!bytes.empty()) folder.writeFile("BMP/SantaR.bmp", bytes);
+    LevelGame game(levelText({"#####", "#@$.#", "#####"}), Players::Real);
+    QFile::remove(game.folder.file("BMP/SantaR.bmp"));
+    if (!bytes.empty()) game.folder.writeFile("BMP/SantaR.bmp", bytes);
     game->menuItem("Santa1")->trigger();
     ASSERT_EQ(game.errors->size(), 1) << reason;
     EXPECT_TRUE(game.errors->front().endsWith(QString::fromUtf8(reason)))

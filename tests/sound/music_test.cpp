@@ -3,6 +3,8 @@
 
 #include "support/fake_player.h"
 #include "support/game_folder.h"
+#include "support/level_game.h"
+#include "support/play.h"
 
 namespace boxyard::test {
 namespace {
@@ -114,14 +116,11 @@ TEST(Music, OpenFailureShowsTheErrorAndEndsTheCommand) {
 }
 
 TEST(Music, StepSoundThatCannotPlayIsReportedOnceAndTheManStillMoves) {
-  GameFolder folder;
-  folder.writeLevel(1, levelText({"#####", "#@ .#", "#$  #", "#####"}));
-  FakePlayers players;
-  Game game(folder, players.platform());
-  players.slot[1]->close();
-  game->run([&] { game->FormKeyDown(39, {}); });
-  game->run([&] { game->FormKeyDown(37, {}); });
-  game->run([&] { game->FormKeyDown(39, {}); });
+  LevelGame game(levelText({"#####", "#@ .#", "#$  #", "#####"}));
+  game.players.slot[1]->close();
+  press(*game, Right);
+  press(*game, Left);
+  press(*game, Right);
   EXPECT_EQ(game.errors->size(), 1) << game.errors->join('\n').toStdString();
   EXPECT_EQ(game->ManX, 2) << "every move was made";
   EXPECT_EQ(game->StepCount, 3);

@@ -5,15 +5,17 @@
 #include <QString>
 
 #include "app/tban.h"
+#include "game/keys.h"
 #include "platform/surface.h"
 #include "support/game_folder.h"
 
 namespace boxyard::test {
 
-inline constexpr int32_t Left = 37;
-inline constexpr int32_t Up = 38;
-inline constexpr int32_t Right = 39;
-inline constexpr int32_t Down = 40;
+// The arrow keys, as the game's key table has them.
+inline constexpr int32_t Left = arrowKey(Direction::Left);
+inline constexpr int32_t Up = arrowKey(Direction::Up);
+inline constexpr int32_t Right = arrowKey(Direction::Right);
+inline constexpr int32_t Down = arrowKey(Direction::Down);
 
 // Presses a key `times` times, each through the event boundary as a real key press is.
 inline void press(Tban& game, int32_t key, int times = 1) {

@@ -6,6 +6,7 @@
 
 #include "game/levels/deadlock.h"
 #include "level_fixture.h"
+#include "support/cases.h"
 
 namespace boxyard::levels {
 namespace {
@@ -47,17 +48,11 @@ TEST(Board, IsHopelessWhenAnItemIsWalledOffItsPlace) {
   EXPECT_TRUE(walled.hopeless());
 }
 
-struct FreezeCase {
-  const char* what;
+struct FreezeCase : test::Case {
   const char* rows;
   int x, y;  // the item just pushed
   bool deadlock;
 };
-
-// Names the case in test listings instead of dumping its bytes.
-void PrintTo(const FreezeCase& c, std::ostream* os) {
-  *os << c.what;
-}
 
 class Freeze : public ::testing::TestWithParam<FreezeCase> {};
 
@@ -72,25 +67,38 @@ TEST_P(Freeze, FindsItemsThatCanNeverMoveAgain) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Freeze,
-    ::testing::Values(
-        FreezeCase{"two items side by side along a wall",
-                   "########\n#  $$  #\n#      #\n# ..  @#\n########\n", 3, 1, true},
-        FreezeCase{"the same pair stored", "########\n#  **  #\n#      #\n#     @#\n########\n", 4,
-                   1, false},
-        FreezeCase{"one stored, its neighbour not",
-                   "########\n#  *$  #\n#      #\n#  .  @#\n########\n", 3, 1, true},
-        FreezeCase{"a 2x2 block in the open",
-                   "#########\n#       #\n#  $$   #\n#  $$   #\n# ....@ #\n#########\n", 4, 3,
-                   true},
-        FreezeCase{"items stacked across a wall can still slide",
-                   "########\n#  $   #\n#  $   #\n# ..  @#\n########\n", 3, 2, false},
-        FreezeCase{"a lone item along a wall with a place on it",
-                   "########\n#  $ . #\n#      #\n#     @#\n########\n", 3, 1, false}),
-    [](const ::testing::TestParamInfo<FreezeCase>& info) {
-      std::string name = info.param.what;
-      for (char& ch : name) ch = (ch == ' ' || ch == ',' || ch == '\'') ? '_' : ch;
-      return name;
-    });
+    ::testing::Values(FreezeCase{{"two items side by side along a wall"},
+                                 "########\n#  $$  #\n#      #\n# ..  @#\n########\n",
+                                 3,
+                                 1,
+                                 true},
+                      FreezeCase{{"the same pair stored"},
+                                 "########\n#  **  #\n#      #\n#     @#\n########\n",
+                                 4,
+                                 1,
+                                 false},
+                      FreezeCase{{"one stored, its neighbour not"},
+                                 "########\n#  *$  #\n#      #\n#  .  @#\n########\n",
+                                 3,
+                                 1,
+                                 true},
+                      FreezeCase{
+                          {"a 2x2 block in the open"},
+                          "#########\n#       #\n#  $$   #\n#  $$   #\n# ....@ #\n#########\n",
+                          4,
+                          3,
+                          true},
+                      FreezeCase{{"items stacked across a wall can still slide"},
+                                 "########\n#  $   #\n#  $   #\n# ..  @#\n########\n",
+                                 3,
+                                 2,
+                                 false},
+                      FreezeCase{{"a lone item along a wall with a place on it"},
+                                 "########\n#  $ . #\n#      #\n#     @#\n########\n",
+                                 3,
+                                 1,
+                                 false}),
+    test::caseName<FreezeCase>);
 
 }  // namespace
 }  // namespace boxyard::levels

@@ -8,23 +8,18 @@
 #include <string>
 
 #include "game/format/maze_text.h"
+#include "support/cases.h"
 
 namespace boxyard::levels {
 namespace {
 
 constexpr const char* kGood = "Title: Good\n#####\n#@$.#\n#####\n";
 
-struct BadLevel {
-  const char* what;
+struct BadLevel : test::Case {
   std::string board;  // placed second in a collection, after a good level
   int line;           // in the collection
   const char* reason;
 };
-
-// Names the case in test listings instead of dumping its bytes.
-void PrintTo(const BadLevel& c, std::ostream* os) {
-  *os << c.what;
-}
 
 std::string rows(int count, const std::string& row) {
   std::string out;
@@ -40,7 +35,7 @@ TEST_P(RefusesBadLevel, NamingLevelAndLine) {
   const BadLevel& bad = GetParam();
   std::string collection = std::string(kGood) + "\nTitle: Bad\n" + bad.board + "\n" + kGood;
   Conversion out = xsbToLevelFiles(collection, 10, 999);
-  ASSERT_EQ(out.errors.size(), 1u) << bad.what;
+  ASSERT_EQ(out.errors.size(), 1u) << bad.name;
   const std::string& error = out.errors[0];
   EXPECT_NE(error.find("level 2 \"Bad\""), std::string::npos) << error;
   EXPECT_NE(error.find("line " + std::to_string(bad.line) + ":"), std::string::npos) << error;
@@ -55,23 +50,25 @@ const std::string kWideRow = "#" + std::string(26, ' ') + "#";  // 28 columns
 INSTANTIATE_TEST_SUITE_P(
     Cases, RefusesBadLevel,
     ::testing::Values(
-        BadLevel{"unknown character", "#####\n#@$.#\n#x  #\n#####\n", 9, "unknown character 'x'"},
-        BadLevel{"no man", "#####\n# $.#\n#####\n", 6, "no man"},
-        BadLevel{"two men", "######\n#@$.@#\n######\n", 8, "a second man"},
-        BadLevel{"too many rows", "#####\n#@$.#\n" + rows(26, "#   #") + "#####\n", 34,
+        BadLevel{{"unknown character"}, "#####\n#@$.#\n#x  #\n#####\n", 9, "unknown character 'x'"},
+        BadLevel{{"no man"}, "#####\n# $.#\n#####\n", 6, "no man"},
+        BadLevel{{"two men"}, "######\n#@$.@#\n######\n", 8, "a second man"},
+        BadLevel{{"too many rows"},
+                 "#####\n#@$.#\n" + rows(26, "#   #") + "#####\n",
+                 34,
                  "more than 27 rows"},
-        BadLevel{"too many columns", "#####\n#@$.#\n" + kWideRow + "\n#####\n", 9,
+        BadLevel{{"too many columns"},
+                 "#####\n#@$.#\n" + kWideRow + "\n#####\n",
+                 9,
                  "more than 27 columns"},
-        BadLevel{"gap in the wall", "#####\n#@$.#\n## ##\n", 9, "not closed by walls"},
-        BadLevel{"ragged row leaves a gap", "#####\n#@$. \n#####\n", 8, "not closed by walls"},
-        BadLevel{"no item", "#####\n#@ .#\n#####\n", 6, "no item"},
-        BadLevel{"more items than places", "######\n#@$$.#\n######\n", 6,
+        BadLevel{{"gap in the wall"}, "#####\n#@$.#\n## ##\n", 9, "not closed by walls"},
+        BadLevel{{"ragged row leaves a gap"}, "#####\n#@$. \n#####\n", 8, "not closed by walls"},
+        BadLevel{{"no item"}, "#####\n#@ .#\n#####\n", 6, "no item"},
+        BadLevel{{"more items than places"},
+                 "######\n#@$$.#\n######\n",
+                 6,
                  "2 items but 1 storage places"}),
-    [](const ::testing::TestParamInfo<BadLevel>& info) {
-      std::string name = info.param.what;
-      for (char& c : name) c = c == ' ' ? '_' : c;
-      return name;
-    });
+    test::caseName<BadLevel>);
 
 TEST(XsbToLevelFiles, WritesHeaderLimitAndNumber) {
   Conversion out = xsbToLevelFiles(std::string(kGood) + "\n" + kGood, 7, 120);

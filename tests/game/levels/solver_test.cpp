@@ -6,23 +6,18 @@
 
 #include "game/levels/lurd_check.h"
 #include "level_fixture.h"
+#include "support/cases.h"
 
 namespace boxyard::levels {
 namespace {
 
 using testing::xsbLevel;
 
-struct Optimum {
-  const char* what;
+struct Optimum : test::Case {
   const char* rows;
   int moves;
   int pushes;
 };
-
-// Names the case in test listings instead of dumping its bytes.
-void PrintTo(const Optimum& c, std::ostream* os) {
-  *os << c.what;
-}
 
 class SolverOptimum : public ::testing::TestWithParam<Optimum> {};
 
@@ -45,26 +40,22 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // The item is two cells from its place, so two pushes; the man starts one cell short of
         // the pushing position: 1 + 2 = 3.
-        Optimum{"straight", "#######\n#@ $ .#\n#######\n", 3, 2},
+        Optimum{{"straight"}, "#######\n#@ $ .#\n#######\n", 3, 2},
         // The item is one up and two left of its place: three pushes at least. Pushing up first
         // needs no walk (the man is below it), then the man needs two steps to get right of it:
         // 3 + 2 = 5. Starting with a left push costs two steps to get beside the item and the
         // turn upwards costs two more, so that way cannot beat 5.
-        Optimum{"one turn", "######\n#.   #\n#  $ #\n#  @ #\n######\n", 5, 3},
+        Optimum{{"one turn"}, "######\n#.   #\n#  $ #\n#  @ #\n######\n", 5, 3},
         // Two items pushed apart: after the first push the man stands where that item was and
         // must step back once to push the other way: 2 pushes + 1 step.
-        Optimum{"two ways", "#######\n#.$@$.#\n#######\n", 3, 2},
+        Optimum{{"two ways"}, "#######\n#.$@$.#\n#######\n", 3, 2},
         // Already solved: nothing to do.
-        Optimum{"solved", "######\n#@ **#\n######\n", 0, 0}),
-    [](const ::testing::TestParamInfo<Optimum>& info) {
-      std::string name = info.param.what;
-      for (char& ch : name) ch = ch == ' ' ? '_' : ch;
-      return name;
-    });
+        Optimum{{"solved"}, "######\n#@ **#\n######\n", 0, 0}),
+    test::caseName<Optimum>);
 
 TEST(Solver, ReportsUnsolvableLevels) {
   struct Case {
-    const char* what;
+    const char* name;
     const char* rows;
   };
   for (Case c : {
@@ -76,8 +67,8 @@ TEST(Solver, ReportsUnsolvableLevels) {
            Case{"needs a pull", "######\n#    #\n#$ . #\n#  @ #\n######\n"},
        }) {
     Solution s = solve(xsbLevel(c.rows));
-    EXPECT_EQ(s.status, SolveStatus::kUnsolvable) << c.what;
-    EXPECT_TRUE(s.lurd.empty()) << c.what;
+    EXPECT_EQ(s.status, SolveStatus::kUnsolvable) << c.name;
+    EXPECT_TRUE(s.lurd.empty()) << c.name;
   }
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "source_error.h"
+#include "support/cases.h"
 
 namespace boxyard::icon {
 namespace {
@@ -108,16 +109,11 @@ TEST(SvgOf, DrawsOneRectanglePerRunOfEqualPixelsAndNothingForSeeThrough) {
   EXPECT_EQ(svg.substr(svg.size() - 7), "</svg>\n");
 }
 
-struct BadIcon {
-  const char* what;
+struct BadIcon : test::Case {
   const char* text;
   int line;
   const char* says;
 };
-
-std::ostream& operator<<(std::ostream& out, const BadIcon& c) {
-  return out << c.what;
-}
 
 class BadIcons : public ::testing::TestWithParam<BadIcon> {};
 
@@ -125,7 +121,7 @@ TEST_P(BadIcons, AreRefusedNamingTheLine) {
   const BadIcon c = GetParam();
   try {
     checkIconSource(sourceOf(c.text));
-    FAIL() << c.what << ": accepted";
+    FAIL() << c.name << ": accepted";
   } catch (const pictures::SourceError& error) {
     EXPECT_EQ(error.line(), c.line) << error.what();
     EXPECT_NE(std::string(error.what()).find(c.says), std::string::npos) << error.what();
@@ -134,17 +130,11 @@ TEST_P(BadIcons, AreRefusedNamingTheLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, BadIcons,
-    ::testing::Values(BadIcon{"not square", "size 2 1\ncolor r ff0000\nrows\nrr\n", 1, "square"},
-                      BadIcon{"under", "size 1 1\ncolor r ff0000\nunder back\nrows\nr\n", 3,
-                              "nothing under"},
-                      BadIcon{"mirror", "# the other way\nmirror other\n", 2, "not mirrored"}),
-    [](const auto& info) {
-      std::string name = info.param.what;
-      for (char& c : name) {
-        if (c == ' ') c = '_';
-      }
-      return name;
-    });
+    ::testing::Values(
+        BadIcon{{"not square"}, "size 2 1\ncolor r ff0000\nrows\nrr\n", 1, "square"},
+        BadIcon{{"under"}, "size 1 1\ncolor r ff0000\nunder back\nrows\nr\n", 3, "nothing under"},
+        BadIcon{{"mirror"}, "# the other way\nmirror other\n", 2, "not mirrored"}),
+    test::caseName<BadIcon>);
 
 TEST(CheckIconSource, AcceptsASquareThatStandsAlone) {
   EXPECT_NO_THROW(checkIconSource(sourceOf("size 2 2\ncolor r ff0000\nrows\nr.\n.r\n")));

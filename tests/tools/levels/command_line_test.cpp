@@ -1,5 +1,6 @@
 // The shared command-line reader: what it refuses, and that a valid line fills every value.
 #include "levels/command_line.h"
+#include "support/cases.h"
 
 #include <gtest/gtest.h>
 
@@ -46,15 +47,10 @@ TEST(CommandLine, FillsEveryValueOfAValidLine) {
   EXPECT_EQ(parse({"a.xsb"}).check, std::nullopt);
 }
 
-struct BadLine {
-  const char* what;
+struct BadLine : test::Case {
   std::vector<const char*> args;
   const char* message;
 };
-
-void PrintTo(const BadLine& c, std::ostream* os) {
-  *os << c.what;
-}
 
 class RefusesCommandLine : public ::testing::TestWithParam<BadLine> {};
 
@@ -70,40 +66,36 @@ TEST_P(RefusesCommandLine, NamingTheArgument) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, RefusesCommandLine,
     ::testing::Values(
-        BadLine{"unknown option", {"--bogus", "x"}, "unknown option --bogus"},
-        BadLine{"single dash", {"-first", "3"}, "unknown option -first"},
-        BadLine{"missing value at the end", {"a", "--first"}, "--first needs a value"},
-        BadLine{"option where the value belongs", {"--out", "--to-mzf"}, "--out needs a value"},
-        BadLine{"trailing junk",
+        BadLine{{"unknown option"}, {"--bogus", "x"}, "unknown option --bogus"},
+        BadLine{{"single dash"}, {"-first", "3"}, "unknown option -first"},
+        BadLine{{"missing value at the end"}, {"a", "--first"}, "--first needs a value"},
+        BadLine{{"option where the value belongs"}, {"--out", "--to-mzf"}, "--out needs a value"},
+        BadLine{{"trailing junk"},
                 {"--first", "53x"},
                 "--first needs a whole number (from 1 to 2147483647), not \"53x\""},
-        BadLine{"blank before",
+        BadLine{{"blank before"},
                 {"--first", " 5"},
                 "--first needs a whole number (from 1 to 2147483647), not \" 5\""},
-        BadLine{"plus sign",
+        BadLine{{"plus sign"},
                 {"--first", "+5"},
                 "--first needs a whole number (from 1 to 2147483647), not \"+5\""},
-        BadLine{"empty number",
+        BadLine{{"empty number"},
                 {"--first", ""},
                 "--first needs a whole number (from 1 to 2147483647), not \"\""},
-        BadLine{"above the range",
+        BadLine{{"above the range"},
                 {"--first", "2147483648"},
                 "--first 2147483648 is out of range (from 1 to 2147483647)"},
-        BadLine{"beyond 64 bits",
+        BadLine{{"beyond 64 bits"},
                 {"--limit", "99999999999999999999"},
                 "--limit 99999999999999999999 is out of range (from 1 to 2147483647)"},
-        BadLine{"below the range",
+        BadLine{{"below the range"},
                 {"--limit", "-1"},
                 "--limit -1 is out of range (from 1 to 2147483647)"},
-        BadLine{"given twice", {"--out", "a", "--out", "b"}, "--out is given twice"},
-        BadLine{"control bytes shown printable",
+        BadLine{{"given twice"}, {"--out", "a", "--out", "b"}, "--out is given twice"},
+        BadLine{{"control bytes shown printable"},
                 {"--first", "7\r\x1b[2J"},
                 "--first needs a whole number (from 1 to 2147483647), not \"7\\x0D\\x1B[2J\""}),
-    [](const ::testing::TestParamInfo<BadLine>& info) {
-      std::string name = info.param.what;
-      for (char& c : name) c = c == ' ' ? '_' : c;
-      return name;
-    });
+    test::caseName<BadLine>);
 
 TEST(CommandLine, RefusesOperandsWhereTheToolTakesNone) {
   bool flag = false;

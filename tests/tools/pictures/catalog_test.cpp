@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "source_error.h"
+#include "support/cases.h"
 
 namespace boxyard::pictures {
 namespace {
@@ -62,17 +63,11 @@ TEST(Catalog, MirrorTakesItsOwnUnderlyingPictureWhenGiven) {
   EXPECT_EQ(letters(catalog.render("Rme")), (std::vector<std::string>{"bbrr", "bbrr"}));
 }
 
-struct BadCatalog {
-  const char* what;
+struct BadCatalog : test::Case {
   std::vector<std::pair<const char*, const char*>> files;
   const char* render;
   const char* says;  // must hold "file:line: "
 };
-
-// Names the case in test listings instead of dumping its bytes.
-void PrintTo(const BadCatalog& c, std::ostream* out) {
-  *out << c.what;
-}
 
 class BadCatalogs : public ::testing::TestWithParam<BadCatalog> {};
 
@@ -82,45 +77,46 @@ TEST_P(BadCatalogs, AreRefusedNamingFileAndLine) {
     Catalog catalog;
     for (const auto& [file, text] : c.files) catalog.add(parsePictureSource(text, file));
     (void)catalog.render(c.render);
-    FAIL() << c.what << ": accepted";
+    FAIL() << c.name << ": accepted";
   } catch (const SourceError& error) {
     EXPECT_NE(std::string(error.what()).find(c.says), std::string::npos)
-        << c.what << ": " << error.what();
+        << c.name << ": " << error.what();
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, BadCatalogs,
     ::testing::Values(
-        BadCatalog{"missing underlying picture",
+        BadCatalog{{"missing underlying picture"},
                    {{"Lme.pic", Man}},
                    "Lme",
                    "Lme.pic:5: no picture named 'floor'"},
-        BadCatalog{"underlying picture of another size",
+        BadCatalog{{"underlying picture of another size"},
                    {{"floor.pic", "size 3 2\ncolor g 008000\nrows\nggg\nggg\n"}, {"Lme.pic", Man}},
                    "Lme",
                    "Lme.pic:5: 'floor' is 3 x 2, this picture is 4 x 2"},
-        BadCatalog{"see-through with nothing beneath",
+        BadCatalog{{"see-through with nothing beneath"},
                    {{"hole.pic", "size 2 2\ncolor g 008000\nrows\ngg\ng.\n"}},
                    "hole",
                    "hole.pic:5: '.' shows the picture underneath"},
-        BadCatalog{"mirror of nothing",
+        BadCatalog{{"mirror of nothing"},
                    {{"Rme.pic", "mirror Lme\n"}},
                    "Rme",
                    "Rme.pic:1: no picture named 'Lme'"},
-        BadCatalog{"pictures under each other",
+        BadCatalog{{"pictures under each other"},
                    {{"a.pic", "size 1 1\nunder b\ncolor g 008000\nrows\ng\n"},
                     {"b.pic", "size 1 1\ncolor g 008000\nunder a\nrows\ng\n"}},
                    "a",
                    "b.pic:3: pictures refer to each other in a circle: a -> b -> a"},
-        BadCatalog{"mirror of itself by way of another",
+        BadCatalog{{"mirror of itself by way of another"},
                    {{"a.pic", "mirror b\n"}, {"b.pic", "mirror a\n"}},
                    "a",
                    "b.pic:1: pictures refer to each other in a circle"},
-        BadCatalog{"two pictures of one name",
+        BadCatalog{{"two pictures of one name"},
                    {{"skin1/back.pic", Floor}, {"skin2/back.pic", Floor}},
                    "back",
-                   "skin2/back.pic:1: another picture is also named 'back': skin1/back.pic"}));
+                   "skin2/back.pic:1: another picture is also named 'back': skin1/back.pic"}),
+    test::caseName<BadCatalog>);
 
 }  // namespace
 }  // namespace boxyard::pictures

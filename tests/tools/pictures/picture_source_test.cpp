@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "source_error.h"
+#include "support/cases.h"
 #include "temp_folder.h"
 
 namespace boxyard::pictures {
@@ -47,17 +48,11 @@ TEST(PictureSource, MirrorNeedsNoRows) {
   EXPECT_TRUE(s.cells.empty());
 }
 
-struct BadSource {
-  const char* what;
+struct BadSource : test::Case {
   const char* text;
   int line;
   const char* says;
 };
-
-// Names the case in test listings instead of dumping its bytes.
-void PrintTo(const BadSource& c, std::ostream* out) {
-  *out << c.what;
-}
 
 class BadSources : public ::testing::TestWithParam<BadSource> {};
 
@@ -67,38 +62,46 @@ TEST_P(BadSources, AreRefusedNamingFileAndLine) {
   const std::filesystem::path file = folder.write("pic.pic", c.text);
   try {
     readPictureSource(file);
-    FAIL() << c.what << ": accepted";
+    FAIL() << c.name << ": accepted";
   } catch (const SourceError& error) {
     const std::string message = error.what();
-    EXPECT_EQ(error.line(), c.line) << c.what << ": " << message;
-    EXPECT_NE(message.find(c.says), std::string::npos) << c.what << ": " << message;
+    EXPECT_EQ(error.line(), c.line) << c.name << ": " << message;
+    EXPECT_NE(message.find(c.says), std::string::npos) << c.name << ": " << message;
     const std::string place = "pic.pic:" + std::to_string(c.line) + ": ";
-    EXPECT_NE(message.find(place), std::string::npos) << c.what << ": " << message;
+    EXPECT_NE(message.find(place), std::string::npos) << c.name << ": " << message;
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, BadSources,
     ::testing::Values(
-        BadSource{"short row", "size 3 2\ncolor a 000000\nrows\naaa\naa\n", 5, "has 2 pixels"},
-        BadSource{"long row", "size 3 2\ncolor a 000000\nrows\naaaa\naaa\n", 4, "has 4 pixels"},
-        BadSource{"unknown key", "size 3 1\ncolor a 000000\nrows\naZa\n", 4, "column 2: key 'Z'"},
-        BadSource{"too few rows", "size 2 3\ncolor a 000000\nrows\naa\naa\n", 5,
+        BadSource{{"short row"}, "size 3 2\ncolor a 000000\nrows\naaa\naa\n", 5, "has 2 pixels"},
+        BadSource{{"long row"}, "size 3 2\ncolor a 000000\nrows\naaaa\naaa\n", 4, "has 4 pixels"},
+        BadSource{{"unknown key"}, "size 3 1\ncolor a 000000\nrows\naZa\n", 4, "column 2: key 'Z'"},
+        BadSource{{"too few rows"},
+                  "size 2 3\ncolor a 000000\nrows\naa\naa\n",
+                  5,
                   "says 3 rows, found 2"},
-        BadSource{"too many rows", "size 2 1\ncolor a 000000\nrows\naa\naa\n", 5,
+        BadSource{{"too many rows"},
+                  "size 2 1\ncolor a 000000\nrows\naa\naa\n",
+                  5,
                   "says 1 rows, found 2"},
-        BadSource{"no size", "color a 000000\nrows\naa\n", 2, "no 'size'"},
-        BadSource{"no rows line", "size 2 1\ncolor a 000000\n", 2, "no 'rows'"},
-        BadSource{"zero scale", "size 2 1\nscale 0\n", 2, "the scale must be"},
-        BadSource{"size not a number", "size 2x 1\n", 1, "the width must be"},
-        BadSource{"size missing height", "size 2\n", 1, "size WIDTH HEIGHT"},
-        BadSource{"bad colour", "size 1 1\ncolor a 12345g\n", 2, "is not RRGGBB"},
-        BadSource{"colour for dot", "size 1 1\ncolor . 123456\n", 2, "see-through"},
-        BadSource{"two-letter key", "size 1 1\ncolor ab 123456\n", 2, "one printable"},
-        BadSource{"unknown word", "size 1 1\npallete x.pal\n", 2, "unknown line 'pallete'"},
-        BadSource{"missing palette file", "size 1 1\npalette none.pal\n", 2, "cannot read palette"},
-        BadSource{"mirror with rows", "mirror Lme\nsize 1 1\nrows\nx\n", 2,
-                  "only 'mirror' and 'under'"}));
+        BadSource{{"no size"}, "color a 000000\nrows\naa\n", 2, "no 'size'"},
+        BadSource{{"no rows line"}, "size 2 1\ncolor a 000000\n", 2, "no 'rows'"},
+        BadSource{{"zero scale"}, "size 2 1\nscale 0\n", 2, "the scale must be"},
+        BadSource{{"size not a number"}, "size 2x 1\n", 1, "the width must be"},
+        BadSource{{"size missing height"}, "size 2\n", 1, "size WIDTH HEIGHT"},
+        BadSource{{"bad colour"}, "size 1 1\ncolor a 12345g\n", 2, "is not RRGGBB"},
+        BadSource{{"colour for dot"}, "size 1 1\ncolor . 123456\n", 2, "see-through"},
+        BadSource{{"two-letter key"}, "size 1 1\ncolor ab 123456\n", 2, "one printable"},
+        BadSource{{"unknown word"}, "size 1 1\npallete x.pal\n", 2, "unknown line 'pallete'"},
+        BadSource{
+            {"missing palette file"}, "size 1 1\npalette none.pal\n", 2, "cannot read palette"},
+        BadSource{{"mirror with rows"},
+                  "mirror Lme\nsize 1 1\nrows\nx\n",
+                  2,
+                  "only 'mirror' and 'under'"}),
+    test::caseName<BadSource>);
 
 TEST(PictureSource, AFaultInAPaletteFileNamesThePaletteFile) {
   const testing::TempFolder folder;
