@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <string>
 
+#include "common/file_io.h"
 #include "game/levels/level.h"
 #include "game/levels/solver.h"
 #include "game/levels/xsb.h"
-#include "levels/file_io.h"
 
 namespace {
 
@@ -22,8 +22,8 @@ void solveLevel(benchmark::State& state, const Level& level) {
   }
   state.counters["cols"] = level.width;
   state.counters["rows"] = level.height;
-  state.counters["items"] =
-      static_cast<double>(std::count_if(level.cells.begin(), level.cells.end(), boxyard::holdsItem));
+  state.counters["items"] = static_cast<double>(
+      std::count_if(level.cells.begin(), level.cells.end(), boxyard::holdsItem));
   state.counters["moves"] = s.moves;
   state.counters["pushes"] = s.pushes;
   state.counters["explored"] = static_cast<double>(s.explored);
@@ -34,7 +34,7 @@ void solveLevel(benchmark::State& state, const Level& level) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  for (XsbEntry& entry : readXsbCollection(readTextFile(BOXYARD_LEVELS_XSB))) {
+  for (XsbEntry& entry : readXsbCollection(boxyard::tools::readFile(BOXYARD_LEVELS_XSB))) {
     if (entry.error) continue;
     char name[32];
     std::snprintf(name, sizeof name, "level/%02d", entry.index);

@@ -1,18 +1,20 @@
 // boxyard-icon OUT_DIR NAME SIZES SOURCE.pic...
 // Draws the icon NAME into OUT_DIR as an icon theme lays it out: <n>x<n>/apps/NAME.png for
 // every size in the comma-separated SIZES, and scalable/apps/NAME.svg from the largest source.
-#include <QString>
+#include <QBuffer>
+#include <QByteArray>
 #include <algorithm>
 #include <charconv>
 #include <exception>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "common/file_io.h"
 #include "icon.h"
 
 namespace {
@@ -53,19 +55,20 @@ int main(int argc, char** argv) {
       const std::filesystem::path folder = outDir / sizeName / "apps";
       std::filesystem::create_directories(folder);
       const std::filesystem::path file = folder / (name + ".png");
-      if (!icon::renderIcon(icon::sourceFor(sources, size), size)
-               .save(QString::fromStdString(file.string()), "PNG")) {
+      QByteArray png;
+      QBuffer buffer(&png);
+      buffer.open(QIODevice::WriteOnly);
+      if (!icon::renderIcon(icon::sourceFor(sources, size), size).save(&buffer, "PNG")) {
         throw std::runtime_error("cannot write " + file.string());
       }
+      tools::writeFile(file, std::string_view(png.constData(), static_cast<size_t>(png.size())));
     }
     const auto largest = std::max_element(
         sources.begin(), sources.end(),
         [](const auto& a, const auto& b) { return a.width * a.scale < b.width * b.scale; });
     const std::filesystem::path folder = outDir / "scalable" / "apps";
     std::filesystem::create_directories(folder);
-    std::ofstream svg(folder / (name + ".svg"), std::ios::binary);
-    svg << icon::svgOf(*largest);
-    if (!svg.flush()) throw std::runtime_error("cannot write " + (folder / name).string() + ".svg");
+    tools::writeFile(folder / (name + ".svg"), icon::svgOf(*largest));
   } catch (const std::exception& error) {
     std::cerr << "boxyard-icon: " << error.what() << "\n";
     return 1;

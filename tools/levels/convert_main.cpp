@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "common/file_io.h"
 #include "game/levels/convert.h"
 #include "levels/command_line.h"
-#include "levels/file_io.h"
 
 namespace {
 
@@ -52,7 +52,7 @@ Options parse(int argc, char** argv) {
 
 Conversion convert(const Options& o) {
   if (o.toMzf) {
-    const std::string xsb = readTextFile(o.inputs[0]);
+    const std::string xsb = boxyard::tools::readFile(o.inputs[0]);
     try {
       return xsbToLevelFiles(xsb, o.first, o.limit);
     } catch (const std::out_of_range& e) {
@@ -60,7 +60,7 @@ Conversion convert(const Options& o) {
     }
   }
   std::vector<TextFile> files;
-  for (const std::string& path : o.inputs) files.push_back({path, readTextFile(path)});
+  for (const std::string& path : o.inputs) files.push_back({path, boxyard::tools::readFile(path)});
   return levelFilesToXsb(files);
 }
 
@@ -71,9 +71,9 @@ int run(int argc, char** argv) {
   for (const TextFile& f : result.files) {
     if (o.toMzf) {
       std::filesystem::create_directories(o.out);
-      writeTextFile((std::filesystem::path(o.out) / f.name).string(), f.text);
+      boxyard::tools::writeFile((std::filesystem::path(o.out) / f.name).string(), f.text);
     } else if (!o.out.empty()) {
-      writeTextFile(o.out, f.text);
+      boxyard::tools::writeFile(o.out, f.text);
     } else {
       std::fputs(f.text.c_str(), stdout);
     }

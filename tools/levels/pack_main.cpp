@@ -9,9 +9,9 @@
 #include <string>
 #include <utility>
 
+#include "common/file_io.h"
 #include "game/levels/level_pack.h"
 #include "levels/command_line.h"
-#include "levels/file_io.h"
 
 namespace {
 
@@ -39,14 +39,15 @@ int run(int argc, char** argv) {
   }
   if (count == 0) throw UsageError("--count is missing");
 
-  Conversion result = packLevels(readTextFile(levels), readTextFile(solutions), count);
+  Conversion result =
+      packLevels(boxyard::tools::readFile(levels), boxyard::tools::readFile(solutions), count);
   for (const std::string& e : result.errors) {
     std::fprintf(stderr, "%s: %s\n", levels.c_str(), e.c_str());
   }
   if (!result.errors.empty()) return 1;
   std::filesystem::create_directories(out);
   for (const TextFile& f : result.files) {
-    writeTextFile((std::filesystem::path(out) / f.name).string(), f.text);
+    boxyard::tools::writeFile((std::filesystem::path(out) / f.name).string(), f.text);
   }
   return 0;
 }

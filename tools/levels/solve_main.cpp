@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "common/file_io.h"
 #include "game/levels/level_rules.h"
 #include "game/levels/lurd_check.h"
 #include "game/levels/maze_convert.h"
 #include "game/levels/solver.h"
 #include "game/levels/xsb.h"
 #include "levels/command_line.h"
-#include "levels/file_io.h"
 
 namespace {
 
@@ -50,7 +50,7 @@ Options parse(int argc, char** argv) {
 }
 
 Level load(const Options& o) {
-  const std::string text = readTextFile(o.path);
+  const std::string text = boxyard::tools::readFile(o.path);
   if (looksLikeLevelFile(text)) return readLevelFile(text, o.path);
   for (XsbEntry& entry : readXsbCollection(text)) {
     if (entry.index != o.level) continue;

@@ -1,8 +1,8 @@
 #include "bmp_writer.h"
 
-#include <fstream>
-#include <stdexcept>
-#include <system_error>
+#include <string_view>
+
+#include "common/file_io.h"
 
 namespace boxyard::pictures {
 namespace {
@@ -67,25 +67,8 @@ std::vector<uint8_t> encodeBmp(const Image& image) {
 
 void writeBmp(const std::filesystem::path& file, const Image& image) {
   const std::vector<uint8_t> bytes = encodeBmp(image);
-  std::filesystem::path temporary = file;
-  temporary += ".part";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()),
-              static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (!out) {
-      std::error_code ignored;
-      std::filesystem::remove(temporary, ignored);
-      throw std::runtime_error("cannot write " + file.string());
-    }
-  }
-  std::error_code error;
-  std::filesystem::rename(temporary, file, error);
-  if (error) {
-    std::filesystem::remove(temporary, error);
-    throw std::runtime_error("cannot write " + file.string());
-  }
+  tools::writeFile(file,
+                   std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
 }  // namespace boxyard::pictures

@@ -13,8 +13,8 @@ namespace boxyard::pictures {
 // The whole file: 14-byte file header, 40-byte info header, then the pixel rows.
 std::vector<uint8_t> encodeBmp(const Image& image);
 
-// Writes through a temporary file and a rename, so a failed write never leaves half a picture
-// under the real name. Throws std::runtime_error naming the file.
+// Replaces the file at once or not at all (common/file_io.h), so a failed write never leaves half
+// a picture under the real name. Throws std::runtime_error naming the file.
 void writeBmp(const std::filesystem::path& file, const Image& image);
 
 }  // namespace boxyard::pictures

@@ -1,10 +1,9 @@
 #include "picture_source.h"
 
 #include <charconv>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 
+#include "common/file_io.h"
 #include "source_error.h"
 #include "text_lines.h"
 
@@ -57,7 +56,7 @@ void readHeaderLine(Header& h, const std::vector<std::string_view>& words, int l
     const std::filesystem::path paletteFile = file.parent_path() / std::string(words[1]);
     std::string text;
     try {
-      text = readTextFile(paletteFile);
+      text = tools::readFile(paletteFile);
     } catch (const std::runtime_error&) {
       throw SourceError(file, line, "cannot read palette file " + paletteFile.string());
     }
@@ -148,17 +147,8 @@ PictureSource parsePictureSource(std::string_view text, const std::filesystem::p
   return s;
 }
 
-std::string readTextFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw std::runtime_error("cannot read " + file.string());
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) throw std::runtime_error("cannot read " + file.string());
-  return text.str();
-}
-
 PictureSource readPictureSource(const std::filesystem::path& file) {
-  return parsePictureSource(readTextFile(file), file);
+  return parsePictureSource(tools::readFile(file), file);
 }
 
 }  // namespace boxyard::pictures

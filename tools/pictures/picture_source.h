@@ -49,7 +49,4 @@ PictureSource parsePictureSource(std::string_view text, const std::filesystem::p
 // Reads the file from disk, then as above.
 PictureSource readPictureSource(const std::filesystem::path& file);
 
-// The whole file as a string; throws std::runtime_error when it can't be read.
-std::string readTextFile(const std::filesystem::path& file);
-
 }  // namespace boxyard::pictures

@@ -1,22 +1,20 @@
 #include "bytes_file.h"
 
-#include <fstream>
-#include <iterator>
-#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "common/file_io.h"
 
 namespace boxyard::sounds {
 
 void writeBytes(const std::filesystem::path& path, const std::vector<uint8_t>& bytes) {
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  file.write(reinterpret_cast<const char*>(bytes.data()),
-             static_cast<std::streamsize>(bytes.size()));
-  if (!file) throw std::runtime_error("cannot write " + path.string());
+  tools::writeFile(path,
+                   std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
 std::vector<uint8_t> readBytes(const std::filesystem::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) throw std::runtime_error("cannot read " + path.string());
-  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  const std::string bytes = tools::readFile(path);
+  return {bytes.begin(), bytes.end()};
 }
 
 }  // namespace boxyard::sounds

@@ -1,4 +1,5 @@
-// Whole-file reads and writes for the generated data.
+// Sound and tune files as bytes, read and written whole like every tool's files
+// (common/file_io.h): a write replaces the file at once or not at all.
 #pragma once
 
 #include <cstdint>

@@ -4,11 +4,11 @@
 
 #include <algorithm>
 
+#include "common/file_io.h"
 #include "game/levels/level_pack.h"
 #include "game/levels/lurd_check.h"
 #include "game/levels/solver.h"
 #include "game/levels/xsb.h"
-#include "levels/file_io.h"
 
 namespace boxyard::levels {
 namespace {
@@ -16,7 +16,7 @@ namespace {
 constexpr int kShippedLevels = 53;
 
 std::string asset(const char* name) {
-  return readTextFile(std::string(BOXYARD_LEVEL_ASSETS) + "/" + name);
+  return tools::readFile(std::string(BOXYARD_LEVEL_ASSETS) + "/" + name);
 }
 
 int items(const Level& level) {

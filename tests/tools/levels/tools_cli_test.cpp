@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "levels/file_io.h"
+#include "common/file_io.h"
 
 namespace boxyard::levels {
 namespace {
@@ -27,14 +27,14 @@ class ToolsCli : public ::testing::Test {
 
   std::string file(const std::string& name, const std::string& text) {
     std::string path = (dir_ / name).string();
-    writeTextFile(path, text);
+    tools::writeFile(path, text);
     return path;
   }
 
   // Runs the command with its output sent to `output.txt`; returns the exit code.
   int run(const std::string& command) {
     int status = std::system((command + " > " + (dir_ / "output.txt").string() + " 2>&1").c_str());
-    output_ = readTextFile((dir_ / "output.txt").string());
+    output_ = tools::readFile((dir_ / "output.txt").string());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
 
@@ -71,7 +71,7 @@ TEST_F(ToolsCli, ConvertWritesGoodLevelsAndRefusesBadOnes) {
   EXPECT_TRUE(fs::exists(out / "M5.mzf"));
   EXPECT_FALSE(fs::exists(out / "M6.mzf"));
   ASSERT_TRUE(fs::exists(out / "M7.mzf"));
-  EXPECT_EQ(readTextFile((out / "M7.mzf").string()).substr(0, 12), "999\r\n70\r\n7\r\n");
+  EXPECT_EQ(tools::readFile((out / "M7.mzf").string()).substr(0, 12), "999\r\n70\r\n7\r\n");
 
   EXPECT_EQ(run(tool + " --to-xsb " + (out / "M5.mzf").string() + " " + (out / "M7.mzf").string()),
             0);
@@ -150,7 +150,7 @@ TEST_F(ToolsCli, FullDiskFailsTheToolAndKeepsTheOldLevelFile) {
       << output_;
   EXPECT_NE(output_.find("cannot write " + old + ": writing: File too large"), std::string::npos)
       << output_;
-  EXPECT_EQ(readTextFile(old), "999\r\n30\r\n1\r\n0\r\n0\r\n");
+  EXPECT_EQ(tools::readFile(old), "999\r\n30\r\n1\r\n0\r\n0\r\n");
   EXPECT_EQ(std::distance(fs::directory_iterator(dir_ / "DATA"), fs::directory_iterator()), 1);
 }
 
@@ -163,7 +163,7 @@ TEST_F(ToolsCli, OutputThatCannotBeWrittenFailsTheTool) {
       tool + " --to-xsb " + level + " >/dev/full 2>" + (dir_ / "err.txt").string();
   const int status = std::system(command.c_str());
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << status;
-  EXPECT_EQ(readTextFile((dir_ / "err.txt").string()),
+  EXPECT_EQ(tools::readFile((dir_ / "err.txt").string()),
             "boxyard-convert: cannot write the output\n");
 }
 

@@ -16,10 +16,10 @@
 #include <string>
 #include <vector>
 
+#include "common/file_io.h"
 #include "game/levels/level_pack.h"
 #include "game/levels/xsb.h"
 #include "levels/command_line.h"
-#include "levels/file_io.h"
 #include "levels/generator/candidate.h"
 #include "levels/generator/room.h"
 #include "levels/generator/tiers.h"
@@ -53,15 +53,16 @@ int makePool(int tierNumber, int pool, uint64_t seed, const std::string& prefix)
     xsb += "Title: " + std::to_string(c.seed) + "\n" + describe(c) + writeXsbBoard(c.level) + "\n";
     solutions += std::to_string(made) + " " + c.lurd + "\n";
   }
-  writeTextFile(prefix + ".xsb", xsb);
-  writeTextFile(prefix + ".txt", solutions);
+  boxyard::tools::writeFile(prefix + ".xsb", xsb);
+  boxyard::tools::writeFile(prefix + ".txt", solutions);
   return 0;
 }
 
 std::vector<Candidate> readPool(const std::string& prefix) {
-  std::vector<XsbEntry> entries = readXsbCollection(readTextFile(prefix + ".xsb"));
+  std::vector<XsbEntry> entries = readXsbCollection(boxyard::tools::readFile(prefix + ".xsb"));
   std::map<int, std::string> lurds;
-  for (StoredSolution& s : readSolutions(readTextFile(prefix + ".txt"))) lurds[s.number] = s.lurd;
+  for (StoredSolution& s : readSolutions(boxyard::tools::readFile(prefix + ".txt")))
+    lurds[s.number] = s.lurd;
   std::vector<Candidate> pool;
   for (XsbEntry& e : entries) {
     Candidate c;
@@ -107,8 +108,8 @@ int select(const std::vector<std::string>& pools, const std::string& xsbPath,
       solutions += std::to_string(number) + " " + chosen[i].lurd + "\n";
     }
   }
-  writeTextFile(xsbPath, xsb);
-  writeTextFile(solutionsPath, solutions);
+  boxyard::tools::writeFile(xsbPath, xsb);
+  boxyard::tools::writeFile(solutionsPath, solutions);
   return 0;
 }
 

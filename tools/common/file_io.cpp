@@ -1,4 +1,4 @@
-#include "levels/file_io.h"
+#include "common/file_io.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -12,13 +12,14 @@
 #include <sstream>
 #include <stdexcept>
 
-namespace boxyard::levels {
+namespace boxyard::tools {
 namespace {
 
 namespace fs = std::filesystem;
 
-[[noreturn]] void fail(const std::string& path, const std::string& what, int error) {
-  throw std::runtime_error("cannot write " + path + ": " + what + ": " + std::strerror(error));
+[[noreturn]] void fail(const fs::path& path, const std::string& what, int error) {
+  throw std::runtime_error("cannot write " + path.string() + ": " + what + ": " +
+                           std::strerror(error));
 }
 
 fs::path folderOf(const fs::path& target) {
@@ -39,7 +40,7 @@ int createTemporary(const fs::path& target, std::string& name) {
   }
 }
 
-void writeAll(int fd, const std::string& text, const std::string& path) {
+void writeAll(int fd, std::string_view text, const fs::path& path) {
   size_t done = 0;
   while (done < text.size()) {
     const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
@@ -52,22 +53,23 @@ void writeAll(int fd, const std::string& text, const std::string& path) {
 
 }  // namespace
 
-std::string readTextFile(const std::string& path) {
+std::string readFile(const fs::path& path) {
   // A folder opens like a file here and then reads as empty.
   std::error_code ignored;
-  if (fs::is_directory(path, ignored))
-    throw std::runtime_error("cannot read " + path + ": a folder");
+  if (fs::is_directory(path, ignored)) {
+    throw std::runtime_error("cannot read " + path.string() + ": a folder");
+  }
   std::ifstream in(path, std::ios::binary);
-  if (!in) throw std::runtime_error("cannot read " + path);
+  if (!in) throw std::runtime_error("cannot read " + path.string());
   std::ostringstream text;
   text << in.rdbuf();
-  if (in.bad()) throw std::runtime_error("cannot read " + path);
+  if (in.bad()) throw std::runtime_error("cannot read " + path.string());
   return text.str();
 }
 
-void writeTextFile(const std::string& path, const std::string& text) {
+void writeFile(const fs::path& path, std::string_view bytes) {
   std::string temporary;
-  const int fd = createTemporary(fs::path(path), temporary);
+  const int fd = createTemporary(path, temporary);
   if (fd < 0) {
     const int error = errno;
     fail(path, "creating a file in its folder", error);
@@ -80,7 +82,7 @@ void writeTextFile(const std::string& path, const std::string& text) {
       const int error = errno;
       fail(path, "copying the permissions", error);
     }
-    writeAll(fd, text, path);
+    writeAll(fd, bytes, path);
     if (::fsync(fd) != 0) {
       const int error = errno;
       fail(path, "flushing to the disk", error);
@@ -109,4 +111,4 @@ void writeTextFile(const std::string& path, const std::string& text) {
   }
 }
 
-}  // namespace boxyard::levels
+}  // namespace boxyard::tools

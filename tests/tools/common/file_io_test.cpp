@@ -1,6 +1,6 @@
 // Writing a file replaces it whole or not at all: every way the write can fail leaves the old
 // file byte for byte, no stray new file, and an error naming the file.
-#include "levels/file_io.h"
+#include "common/file_io.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace boxyard::levels {
+namespace boxyard::tools {
 namespace {
 
 namespace fs = std::filesystem;
@@ -34,7 +34,7 @@ std::set<std::string> namesIn(const fs::path& folder) {
   return names;
 }
 
-// Runs writeTextFile in a child process, so that limits and signal settings stay there. `prepare`
+// Runs writeFile in a child process, so that limits and signal settings stay there. `prepare`
 // sets them up and returns what undoes them before the error is read. Returns the error the write
 // threw, or "" when it wrote.
 std::string writeInChild(const std::string& path, const std::string& text,
@@ -47,7 +47,7 @@ std::string writeInChild(const std::string& path, const std::string& text,
     const std::function<void()> undo = prepare();
     std::string error;
     try {
-      writeTextFile(path, text);
+      writeFile(path, text);
       undo();
     } catch (const std::exception& e) {
       undo();
@@ -89,7 +89,7 @@ class AtomicWrite : public ::testing::Test {
     fs::remove_all(dir_);
     fs::create_directories(dir_);
     target_ = (dir_ / "M1.mzf").string();
-    writeTextFile(target_, kOld);
+    writeFile(target_, kOld);
   }
   void TearDown() override {
     fs::permissions(dir_, fs::perms::owner_all);
@@ -99,7 +99,7 @@ class AtomicWrite : public ::testing::Test {
   // The old file is still there byte for byte and nothing else was left in the folder.
   void expectUntouched(const std::string& error) {
     EXPECT_NE(error.find("cannot write " + target_ + ": "), std::string::npos) << error;
-    EXPECT_EQ(readTextFile(target_), kOld);
+    EXPECT_EQ(readFile(target_), kOld);
     fs::permissions(dir_, fs::perms::owner_all);
     EXPECT_EQ(namesIn(dir_), std::set<std::string>{"M1.mzf"});
   }
@@ -110,8 +110,8 @@ class AtomicWrite : public ::testing::Test {
 
 TEST_F(AtomicWrite, ReplacesTheFileKeepingItsPermissions) {
   fs::permissions(target_, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-  writeTextFile(target_, kNew);
-  EXPECT_EQ(readTextFile(target_), kNew);
+  writeFile(target_, kNew);
+  EXPECT_EQ(readFile(target_), kNew);
   EXPECT_EQ(fs::status(target_).permissions(),
             fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
   EXPECT_EQ(namesIn(dir_), std::set<std::string>{"M1.mzf"});
@@ -120,8 +120,8 @@ TEST_F(AtomicWrite, ReplacesTheFileKeepingItsPermissions) {
 TEST_F(AtomicWrite, WritesANameAsLongAsTheFileSystemAllows) {
   // The new file's name must fit beside a target whose name uses all 255 bytes.
   const fs::path longest = dir_ / ("M" + std::string(250, '9') + ".mzf");
-  writeTextFile(longest.string(), kOld);
-  EXPECT_EQ(readTextFile(longest.string()), kOld);
+  writeFile(longest.string(), kOld);
+  EXPECT_EQ(readFile(longest.string()), kOld);
 }
 
 TEST_F(AtomicWrite, FullDiskLeavesTheOldFile) {
@@ -158,16 +158,16 @@ TEST_F(AtomicWrite, ReadOnlyFolderLeavesTheOldFile) {
 TEST_F(AtomicWrite, FolderStandingWhereTheFileShouldBeIsLeftAlone) {
   // The new file is written in full, then cannot be renamed over a folder: it must go again.
   fs::create_directory(dir_ / "M2.mzf");
-  writeTextFile((dir_ / "M2.mzf" / "inside").string(), kOld);
+  writeFile((dir_ / "M2.mzf" / "inside").string(), kOld);
   const std::string path = (dir_ / "M2.mzf").string();
   try {
-    writeTextFile(path, kNew);
+    writeFile(path, kNew);
     FAIL() << "wrote over a folder";
   } catch (const std::runtime_error& e) {
     EXPECT_NE(std::string(e.what()).find("cannot write " + path + ": "), std::string::npos)
         << e.what();
   }
-  EXPECT_EQ(readTextFile((dir_ / "M2.mzf" / "inside").string()), kOld);
+  EXPECT_EQ(readFile((dir_ / "M2.mzf" / "inside").string()), kOld);
   EXPECT_EQ(namesIn(dir_), (std::set<std::string>{"M1.mzf", "M2.mzf"}));
   EXPECT_EQ(namesIn(dir_ / "M2.mzf"), std::set<std::string>{"inside"});
 }
@@ -175,21 +175,21 @@ TEST_F(AtomicWrite, FolderStandingWhereTheFileShouldBeIsLeftAlone) {
 TEST_F(AtomicWrite, MissingFolderIsReportedAndNotMade) {
   const std::string path = (dir_ / "missing" / "M1.mzf").string();
   try {
-    writeTextFile(path, kNew);
+    writeFile(path, kNew);
     FAIL() << "wrote into a folder that does not exist";
   } catch (const std::runtime_error& e) {
     EXPECT_NE(std::string(e.what()).find("cannot write " + path + ": "), std::string::npos)
         << e.what();
   }
   EXPECT_FALSE(fs::exists(dir_ / "missing"));
-  EXPECT_EQ(readTextFile(target_), kOld);
+  EXPECT_EQ(readFile(target_), kOld);
 }
 
 TEST(ReadTextFile, RefusesAFolderInsteadOfReadingItAsEmpty) {
-  EXPECT_THROW(readTextFile(fs::temp_directory_path().string()), std::runtime_error);
-  EXPECT_THROW(readTextFile((fs::temp_directory_path() / "boxyard-no-such-file").string()),
+  EXPECT_THROW(readFile(fs::temp_directory_path().string()), std::runtime_error);
+  EXPECT_THROW(readFile((fs::temp_directory_path() / "boxyard-no-such-file").string()),
                std::runtime_error);
 }
 
 }  // namespace
-}  // namespace boxyard::levels
+}  // namespace boxyard::tools
