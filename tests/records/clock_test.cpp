@@ -19,7 +19,8 @@ TEST(Clock, ElapsedTimeShowsHoursMinutesAndSeconds) {
   };
   for (const Case c :
        {Case{1, "00:00:01"}, Case{59, "00:00:59"}, Case{60, "00:01:00"}, Case{3599, "00:59:59"},
-        Case{3600, "01:00:00"}, Case{3661, "01:01:01"}, Case{360000, "100:00:00"}}) {
+        Case{3600, "01:00:00"}, Case{3661, "01:01:01"}, Case{360000, "100:00:00"},
+        Case{-5, "00:00:00"}, Case{INT32_MIN, "00:00:00"}}) {
     EXPECT_EQ(elapsedText(c.seconds), QString::fromLatin1(c.shown)) << c.seconds;
   }
 }
