@@ -29,6 +29,7 @@ const std::initializer_list<Menu>& menuMap() {
        {{"GmSV", "ゲームの保存", &Tban::GmSVClick},
         {"GmLD", "ゲームの展開", &Tban::GmLDClick},
         {"Simei", "ゲーム指名", &Tban::SimeiClick},
+        {"Torikomi", "コレクションの取り込み", &Tban::TorikomiClick},
         {"Exit1", "終了", &Tban::Exit1Click}}},
       {"AutoLD",
        "画面",

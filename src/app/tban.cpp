@@ -24,7 +24,13 @@ Tban::Tban(Platform platform, QWidget* parent)
       QMessageBox::critical(this, QApplication::applicationName(), text);
     };
   }
+  if (!platform_.showInfo) {
+    platform_.showInfo = [this](const QString& text) {
+      QMessageBox::information(this, QApplication::applicationName(), text);
+    };
+  }
   files_ = platform_.files ? platform_.files : std::make_shared<DialogFileChooser>(this);
+  lists_ = platform_.lists ? platform_.lists : std::make_shared<DialogListChooser>(this);
   if (!platform_.makePlayer) platform_.makePlayer = makeSdlPlayer;
   Mply1 = platform_.makePlayer(1, PlayerKind::Effect);
   MPly2 = platform_.makePlayer(2, PlayerKind::Effect);
@@ -61,11 +67,17 @@ void Tban::run(const std::function<void()>& handler) {
   // no tick or key may run in the middle of a move.
   if (running_ > 0) return;
   const QStringList shown = std::exchange(notices_, {});
+  const QStringList told = std::exchange(infos_, {});
   for (const QString& message : shown) platform_.showError(message);
+  for (const QString& message : told) platform_.showInfo(message);
 }
 
 void Tban::notify(const QString& message) {
   notices_ << message;
+}
+
+void Tban::inform(const QString& message) {
+  infos_ << message;
 }
 
 int32_t virtualKeyCode(int qtKey, Qt::KeyboardModifiers modifiers) {

@@ -51,6 +51,8 @@ class Tban : public QMainWindow {
   // Tells the player of a fault that does not stop the handler; shown with the errors once the
   // handler has ended.
   void notify(const QString& message);
+  // Tells the player something that is not a fault, after the errors once the handler has ended.
+  void inform(const QString& message);
 
   // ---- Shared game state -------------------------------------------------------------------
   Grid Board;
@@ -184,6 +186,8 @@ class Tban : public QMainWindow {
   void UDMazeClick(UDBtn button);
   void EditEXGChange();
   void SimeiClick();
+  // Writes every good level of a collection as a level file of its own.
+  void TorikomiClick();
   void meiroba1Click();
   void GmSVClick();
   void GmLDClick();
@@ -246,6 +250,10 @@ class Tban : public QMainWindow {
   [[nodiscard]] QAction* menuItem(const QString& name) const;
   // The file chooser the dialogs go through.
   [[nodiscard]] FileChooser& files() const { return *files_; }
+  // The list the player picks a collection's level from.
+  [[nodiscard]] ListChooser& lists() const { return *lists_; }
+  // Whether the board is a level taken straight from a collection, which has no file of its own.
+  [[nodiscard]] bool playingCollection() const { return collectionStart_ != nullptr; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -272,6 +280,12 @@ class Tban : public QMainWindow {
   // Reports a sound fault the first time it happens; afterwards that sound stays silent.
   void soundTrouble(const QString& key, const QString& message);
   void storeMaze(const MazeText& maze);
+  // The level of a collection picked in the open dialog: lets the player choose one when there
+  // are several and sets it up. False when the list was cancelled.
+  bool startCollectionLevel(const std::string& text);
+  // Puts a collection level on the board as it starts. By value: the completion passes the
+  // pointer that storing the board resets.
+  void storeCollectionLevel(std::shared_ptr<const MazeText> level);
   // The board in the file layout, under the header values given.
   [[nodiscard]] MazeText currentMaze(int32_t first, int32_t second) const;
   [[nodiscard]] QString levelPath(int32_t number) const;
@@ -293,11 +307,15 @@ class Tban : public QMainWindow {
 
   Platform platform_;
   std::shared_ptr<FileChooser> files_;
+  std::shared_ptr<ListChooser> lists_;
+  // The collection level on the board, as it starts; null when the board came from a file.
+  std::shared_ptr<const MazeText> collectionStart_;
   bool centred_ = false;
   bool framed_ = false;           // fitted to the window manager's frame
   bool starting_ = false;         // inside the start-up sequence
   int running_ = 0;               // handlers running, nested ones included
   QStringList notices_;           // faults to show when the outermost handler ends
+  QStringList infos_;             // and what to tell the player after them
   QSet<QString> soundTroubles_;   // sound faults already reported
   std::vector<DoneStep> done_;    // the attempt's steps, the last at the back
   std::vector<DoneStep> undone_;  // steps taken back, the next to make again at the back

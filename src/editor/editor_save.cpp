@@ -20,7 +20,9 @@ void Tban::AutoExitClick() {
   EditMode = 0;
   StepCount = 0;
   ElapsedSecs = 0;
-  const bool numbered = NewLevel;
+  // A level taken from a collection has no number of its own either: saving it under the
+  // current number would silently replace that level.
+  const bool numbered = NewLevel || playingCollection();
   if (numbered) {
     // The lowest number without a file, so a level made in an earlier run is never replaced.
     NewLevel = false;

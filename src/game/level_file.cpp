@@ -1,6 +1,7 @@
 // Reading and writing the current level's file (M<n>.mzf in DATA).
 #include "app/tban.h"
 #include "game/format/maze_text.h"
+#include "game/levels/maze_convert.h"
 #include "platform/game_error.h"
 #include "platform/paths.h"
 #include "platform/text_file.h"
@@ -13,11 +14,22 @@ QString Tban::levelPath(int32_t number) const {
 
 void Tban::MLoad() {
   FileName = levelPath(MazeNo);
+  std::optional<QString> chosen;
   if (AskFile == 1) {
-    if (const std::optional<QString> chosen = files().openFile(QString())) FileName = *chosen;
+    chosen = files().openLevel(QString());
+    if (chosen) FileName = *chosen;
   }
   if (!fileExistsAnyCase(FileName)) return;  // a level without a file keeps the board
-  const std::string text = readTextFile(findCaseInsensitive(FileName));
+  std::string text = readTextFile(findCaseInsensitive(FileName));
+  // A picked file may also be a collection in the text players exchange; a level of a number
+  // is always a level file.
+  if (chosen && !levels::looksLikeLevelFile(text)) {
+    if (startCollectionLevel(text)) return;
+    // The list was cancelled: as with a cancelled dialog, the current level is read again.
+    FileName = levelPath(MazeNo);
+    if (!fileExistsAnyCase(FileName)) return;
+    text = readTextFile(findCaseInsensitive(FileName));
+  }
   MazeText maze;
   try {
     maze = parseMazeText(text);
@@ -36,6 +48,7 @@ void Tban::MLoad() {
 }
 
 void Tban::storeMaze(const MazeText& maze) {
+  collectionStart_.reset();  // the board is a file's now
   MazeNo = maze.number;
   BoardCols = maze.cols;
   BoardRows = maze.rows;
@@ -57,6 +70,8 @@ void Tban::MSave() {
   // Saving over a file whose name differs only in case replaces that file.
   writeTextFileAtomic(findCaseInsensitive(FileName),
                       formatMazeText(currentMaze(HeaderValue, StepLimit)));
+  // The board has a file of its own now, which a completion may record into.
+  collectionStart_.reset();
 }
 
 }  // namespace boxyard

@@ -78,6 +78,14 @@ void Tban::endAttempt(const QImage& picture, int32_t sound) {
 void Tban::Complete() {
   if (!Playing) return;
   endAttempt(U[0], SolvedSound);
+  if (collectionStart_) {
+    // A level played straight from a collection has no file: the reload and the save would
+    // put its record into the current level's file. It keeps no record and starts afresh.
+    storeCollectionLevel(collectionStart_);
+    StepCount = 0;
+    Unlimited = false;
+    return;
+  }
   const int32_t steps = StepCount;
   StepLimit = steps;
   Maxstep->setText(QString::number(StepLimit));

@@ -9,6 +9,10 @@ QStringList dataFileFilters() {
           QStringLiteral("テキストファイル(*.txt) (*.txt)")};
 }
 
+QString collectionFileFilter() {
+  return QStringLiteral("コレクション(*.xsb *.sok *.txt) (*.xsb *.sok *.txt)");
+}
+
 namespace {
 
 std::optional<QString> answer(const QString& chosen) {
@@ -21,6 +25,19 @@ std::optional<QString> answer(const QString& chosen) {
 std::optional<QString> DialogFileChooser::openFile(const QString& suggested) {
   return answer(QFileDialog::getOpenFileName(parent_, QString(), suggested,
                                              dataFileFilters().join(QStringLiteral(";;"))));
+}
+
+std::optional<QString> DialogFileChooser::openLevel(const QString& suggested) {
+  return answer(QFileDialog::getOpenFileName(
+      parent_, QString(), suggested,
+      (dataFileFilters() << collectionFileFilter()).join(QStringLiteral(";;"))));
+}
+
+std::optional<QString> DialogFileChooser::openCollection(const QString& suggested) {
+  return answer(QFileDialog::getOpenFileName(
+      parent_, QString(), suggested,
+      QStringList{collectionFileFilter(), QStringLiteral("すべてのファイル (*)")}.join(
+          QStringLiteral(";;"))));
 }
 
 std::optional<QString> DialogFileChooser::saveFile(const QString& suggested) {

@@ -11,6 +11,8 @@ namespace boxyard {
 
 // The two choices both dialogs offer: level and game files, and text files.
 QStringList dataFileFilters();
+// The choice of level collections in the text players exchange.
+QString collectionFileFilter();
 
 class FileChooser {
  public:
@@ -19,6 +21,12 @@ class FileChooser {
   // start at: its folder is shown and its name preselected; empty leaves the choice open.
   virtual std::optional<QString> openFile(const QString& suggested) = 0;
   virtual std::optional<QString> saveFile(const QString& suggested) = 0;
+  // The open dialog of a level pick, which also offers collections; by default openFile.
+  virtual std::optional<QString> openLevel(const QString& suggested) { return openFile(suggested); }
+  // The open dialog of a collection to import, collections first; by default openFile.
+  virtual std::optional<QString> openCollection(const QString& suggested) {
+    return openFile(suggested);
+  }
 };
 
 // Qt's own dialogs, parented to the game window.
@@ -27,6 +35,8 @@ class DialogFileChooser : public FileChooser {
   explicit DialogFileChooser(QWidget* parent) : parent_(parent) {}
   std::optional<QString> openFile(const QString& suggested) override;
   std::optional<QString> saveFile(const QString& suggested) override;
+  std::optional<QString> openLevel(const QString& suggested) override;
+  std::optional<QString> openCollection(const QString& suggested) override;
 
  private:
   QWidget* parent_;

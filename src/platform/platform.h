@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "platform/file_dialogs.h"
+#include "platform/list_chooser.h"
 #include "platform/media_player.h"
 
 namespace boxyard {
@@ -15,8 +16,12 @@ struct Platform {
   QString startDir;
   // Shows an error to the player; empty means a message box.
   std::function<void(const QString&)> showError;
+  // Tells the player something that is not an error; empty means an information box.
+  std::function<void(const QString&)> showInfo;
   // The open and save dialogs; empty means Qt's dialogs.
   std::shared_ptr<FileChooser> files;
+  // The choice of one line from a list; empty means a list dialog.
+  std::shared_ptr<ListChooser> lists;
   // Makes media player 1..4; empty means the SDL players.
   std::function<std::unique_ptr<MediaPlayer>(int slot, PlayerKind kind)> makePlayer;
   // Whether the one-second clock runs; tests call its tick themselves.

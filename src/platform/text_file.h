@@ -8,7 +8,7 @@
 namespace boxyard {
 
 // Files the game reads are small; anything larger is refused rather than read into memory.
-inline constexpr qint64 MaxTextFileBytes = 16 * 1024 * 1024;
+inline constexpr qint64 MaxTextFileBytes = qint64{16} * 1024 * 1024;
 
 // Reads the whole file; throws GameError naming the file when it cannot be opened or read.
 std::string readTextFile(const QString& path);

@@ -39,6 +39,9 @@ void Tban::EditEXGChange() {
   if (EditEXG->text().isEmpty()) return;
   const int32_t current = MazeNo;
   const int32_t other = typedNumber(EditEXG->text());
+  // A level from a collection is not the current level's: the current level's file takes part
+  // in the exchange as it stands, or it would be lost under the collection's board.
+  if (playingCollection()) MLoad();
   MazeNo = ParkingLevel;
   MSave();
   MazeNo = other;

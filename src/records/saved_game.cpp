@@ -27,6 +27,13 @@ bool isLevelFile(const QString& path) {
 }  // namespace
 
 void Tban::GmSVClick() {
+  // Such a game would read back as the current level's: solving it would record its steps in
+  // that level's file.
+  if (playingCollection()) {
+    throw GameError(
+        QStringLiteral("コレクションから遊んでいる迷路は保存できません。"
+                       "「コレクションの取り込み」で迷路ファイルにしてから遊んでください"));
+  }
   const std::optional<QString> chosen =
       files().saveFile(gamePath(Dir(QStringLiteral("\\DATA")), MazeNo));
   if (!chosen) return;  // a cancelled dialog saves nothing

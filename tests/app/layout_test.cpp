@@ -141,7 +141,8 @@ TEST(Layout, MenusHoldEveryItemInOrder) {
   Game game(folder);
   // Each menu's caption, then its items.
   const QList<QStringList> expected = {
-      {"ファイル関連", "ゲームの保存", "ゲームの展開", "ゲーム指名", "終了"},
+      {"ファイル関連", "ゲームの保存", "ゲームの展開", "ゲーム指名", "コレクションの取り込み",
+       "終了"},
       {"画面", "初期状態", "キャラクタ", "サウンド", "スイッチ"},
       {"キャラクタ", "ネコ", "お母さん", "ボーイ", "ana", "Eruza", "Santa", "Totoro"},
       {"サウンド", "ぽぷみちゃんのテーマ", "ノラネコのご飯", "香水瓶のテーマ", "ぽにょの約束",

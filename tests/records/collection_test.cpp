@@ -1,0 +1,442 @@
+// Collections of levels in the text players exchange: played at once through ゲーム指名, or
+// written as level files by コレクションの取り込み.
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "game/format/maze_text.h"
+#include "support/cases.h"
+#include "support/fake_player.h"
+#include "support/file_faults.h"
+#include "support/game_folder.h"
+#include "support/play.h"
+#include "support/scripted_list.h"
+
+namespace boxyard::test {
+namespace {
+
+// Level 1 of the game folder: the man walks right along a corridor to store one item.
+const std::string LevelOne = levelText({"#######", "#@ $ .#", "#######"}, 40, 1);
+
+// A level of a collection as the game writes it: header 999, then the limit and the number.
+std::string levelFile(const std::vector<std::string>& rows, int limit, int number) {
+  return levelText(rows, limit, number, 999);
+}
+
+// The board of a level file, without its three number lines.
+MazeText board(const std::string& text) {
+  MazeText maze = parseMazeText(text);
+  maze.first = maze.second = maze.number = 0;
+  return maze;
+}
+
+// The cells of the board in memory, row by row as XSB draws them.
+std::vector<std::string> boardRows(const Tban& game) {
+  std::vector<std::string> rows;
+  for (int32_t r = 0; r < game.BoardRows; ++r) {
+    std::string row;
+    for (int32_t c = 0; c < game.BoardCols; ++c) {
+      row += xsbChar(game.Board.at(c, r)).value_or('?');
+    }
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+class Collections : public testing::Test {
+ protected:
+  Collections() {
+    folder.writeLevel(1, LevelOne);
+    Platform platform = players.platform();
+    platform.lists = list;
+    platform.showInfo = [this](const QString& text) { infos << text; };
+    game = std::make_unique<Game>(folder, std::move(platform));
+  }
+
+  // Picks the file with ゲーム指名.
+  void pick(const QString& relative) {
+    (*game).chooser->answers.push_back(folder.file(relative));
+    (*game)->menuItem("Simei")->trigger();
+  }
+  // Imports the file with コレクションの取り込み.
+  void import(const QString& relative) {
+    (*game).chooser->answers.push_back(folder.file(relative));
+    (*game)->menuItem("Torikomi")->trigger();
+  }
+  Tban& window() { return **game; }
+  const QStringList& errors() { return *game->errors; }
+
+  GameFolder folder;
+  FakePlayers players;
+  std::shared_ptr<ScriptedList> list = std::make_shared<ScriptedList>();
+  QStringList infos;
+  std::unique_ptr<Game> game;
+};
+
+TEST_F(Collections, OneLevelIsPlayedAtOnceAndItsSolutionWritesNothing) {
+  // Floor outside the walls, as collections draw it, and a title from a comment.
+  folder.writeFile("one.xsb",
+                   "; Short hall\n"
+                   "  #####\n"
+                   "###@  #\n"
+                   "#  $  #\n"
+                   "#  .  #\n"
+                   "#######\n");
+  press(window(), Right);
+  const auto before = folder.files("DATA");
+  pick("one.xsb");
+
+  ASSERT_TRUE(errors().isEmpty()) << errors().join('\n').toStdString();
+  EXPECT_EQ(list->asked, 0) << "one level needs no list";
+  EXPECT_TRUE(window().playingCollection());
+  EXPECT_EQ(boardRows(window()),
+            (std::vector<std::string>{"#######", "###@  #", "#  $  #", "#  .  #", "#######"}))
+      << "the floor outside the walls is wall";
+  EXPECT_EQ(window().MazeNo, 1) << "the number stays the current level's";
+  EXPECT_EQ(window().edtMN->text(), "1");
+  EXPECT_EQ(window().StepLimit, 999);
+  EXPECT_EQ(window().Maxstep->text(), "999");
+  EXPECT_EQ(window().ItemCount, 1);
+  EXPECT_EQ(window().StepCount, 0);
+  EXPECT_EQ(window().ManX, 3);
+  EXPECT_EQ(window().AskFile, 0);
+
+  press(window(), Down);  // pushes the item onto its place
+  EXPECT_EQ(window().Canvas->pixel(240, 200), colourOf("Champ.bmp")) << "the completion shows";
+  EXPECT_TRUE(window().MPly3->fileName().endsWith("Joycrowd.wav")) << "and sounds";
+  EXPECT_FALSE(window().Playing);
+  EXPECT_EQ(folder.files("DATA"), before) << "no record anywhere";
+  EXPECT_EQ(window().StepLimit, 999);
+  EXPECT_EQ(window().StepCount, 0);
+  EXPECT_EQ(window().Board.at(3, 2), CellItem) << "the level waits at its start again";
+  EXPECT_TRUE(window().playingCollection());
+
+  // The next attempt plays it again, and a second solution writes nothing either.
+  press(window(), Down);
+  EXPECT_FALSE(window().Playing);
+  EXPECT_EQ(folder.files("DATA"), before);
+  EXPECT_TRUE(errors().isEmpty()) << errors().join('\n').toStdString();
+
+  // The level start goes back to the level of the number, whose solutions count again.
+  window().BitInit->click();
+  EXPECT_FALSE(window().playingCollection());
+  press(window(), Right, 3);
+  EXPECT_EQ(parseMazeText(folder.readFile("DATA/M1.mzf")).second, 3);
+}
+
+TEST_F(Collections, AGameOfACollectionLevelIsNotSaved) {
+  folder.writeFile("one.xsb", "#####\n#@$.#\n#####\n");
+  pick("one.xsb");
+  const auto before = folder.files();
+  (*game).chooser->answers.push_back(folder.file("DATA/G1.mzf"));
+  window().menuItem("GmSV")->trigger();
+  ASSERT_EQ(errors().size(), 1);
+  EXPECT_TRUE(errors().front().contains("コレクションの取り込み"));
+  EXPECT_EQ(game->chooser->asked, 1) << "only the pick asked: no save dialog";
+  EXPECT_EQ(folder.files(), before);
+}
+
+TEST_F(Collections, AnExchangeMovesTheCurrentLevelsFileNotTheCollectionsBoard) {
+  const std::string two = levelText({"######", "#@ $.#", "######"}, 50, 2);
+  folder.writeLevel(2, two);
+  folder.writeFile("one.xsb", "#####\n#@$.#\n#####\n");
+  pick("one.xsb");
+  ASSERT_TRUE(window().playingCollection());
+  window().EditEXG->setText(QStringLiteral("2"));
+
+  ASSERT_TRUE(errors().isEmpty()) << errors().join('\n').toStdString();
+  EXPECT_EQ(board(folder.readFile("DATA/M2.mzf")), board(LevelOne)) << "level 1 went to 2";
+  EXPECT_EQ(board(folder.readFile("DATA/M1.mzf")), board(two)) << "and level 2 to 1";
+  EXPECT_FALSE(window().playingCollection());
+}
+
+TEST_F(Collections, LeavingTheEditorWithASaveGivesACollectionLevelANewNumber) {
+  folder.writeFile("one.xsb", "#####\n#@$.#\n#####\n");
+  pick("one.xsb");
+  window().menuItem("Maze")->trigger();
+  window().menuItem("AutoExit")->trigger();
+
+  ASSERT_TRUE(errors().isEmpty()) << errors().join('\n').toStdString();
+  EXPECT_EQ(folder.readFile("DATA/M1.mzf"), LevelOne) << "level 1 is not replaced";
+  EXPECT_EQ(board(folder.readFile("DATA/M54.mzf")),
+            board(levelText({"#####", "#@$.#", "#####"}, 999, 54)));
+  EXPECT_EQ(window().MazeNo, 54);
+  EXPECT_EQ(window().LevelCount, 54);
+  EXPECT_FALSE(window().playingCollection());
+}
+
+// Three levels: two good ones and one with two men, on line 10.
+const std::string Three =
+    "Title: Hall\n"    // 1
+    "#####\n"          // 2
+    "#@$.#\n"          // 3
+    "#####\n"          // 4
+    "\n"               // 5
+    "Title: Corner\n"  // 6
+    "######\n"         // 7
+    "#@   #\n"         // 8
+    "#  $@#\n"         // 9 the second man
+    "#   .#\n"         // 10
+    "######\n"         // 11
+    "\n"               // 12
+    "######\n"         // 13
+    "#@   #\n"         // 14
+    "#  $ #\n"         // 15
+    "#   .#\n"         // 16
+    "######\n";        // 17
+
+TEST_F(Collections, SeveralLevelsAreListedAndTheChosenOneIsPlayed) {
+  folder.writeFile("three.sok", Three);
+  list->answers.push_back(2);
+  pick("three.sok");
+
+  ASSERT_TRUE(errors().isEmpty()) << errors().join('\n').toStdString();
+  ASSERT_EQ(list->asked, 1);
+  EXPECT_TRUE(list->shownPrompt.contains("three.sok"));
+  EXPECT_TRUE(list->shownPrompt.contains("3 面"));
+  ASSERT_EQ(list->shownLines.size(), 3);
+  EXPECT_EQ(list->shownLines[0], "1　Hall　（5 × 3）");
+  EXPECT_TRUE(list->shownLines[1].startsWith("2　Corner　（遊べません: 人が 2 人います"));
+  EXPECT_EQ(list->shownLines[2], "3　（6 × 5）") << "a level without a title by its number";
+  EXPECT_EQ(boardRows(window()),
+            (std::vector<std::string>{"######", "#@   #", "#  $ #", "#   .#", "######"}));
+  EXPECT_TRUE(window().playingCollection());
+  EXPECT_EQ(window().StepCount, 0);
+}
+
+TEST_F(Collections, CancellingTheListReadsTheCurrentLevelAgainAsACancelledDialogDoes) {
+  folder.writeFile("three.xsb", Three);
+  press(window(), Right, 2);
+  const auto before = folder.files();
+  list->answers.push_back(std::nullopt);
+  pick("three.xsb");
+
+  EXPECT_TRUE(errors().isEmpty()) << errors().join('\n').toStdString();
+  EXPECT_EQ(list->asked, 1);
+  EXPECT_FALSE(window().playingCollection());
+  EXPECT_EQ(window().MazeNo, 1);
+  EXPECT_EQ(window().ManX, 1) << "level 1 from its start";
+  EXPECT_EQ(window().StepCount, 0);
+  EXPECT_EQ(window().StepLimit, 40);
+  EXPECT_EQ(window().AskFile, 0);
+  EXPECT_EQ(folder.files(), before);
+}
+
+TEST_F(Collections, ChoosingABrokenLevelFromTheListChangesNothing) {
+  folder.writeFile("three.xsb", Three);
+  press(window(), Right);
+  list->answers.push_back(1);
+  pick("three.xsb");
+
+  ASSERT_EQ(errors().size(), 1);
+  EXPECT_TRUE(errors().front().contains(folder.file("three.xsb")));
+  EXPECT_TRUE(errors().front().contains("2 番目の迷路「Corner」（9 行目）"));
+  EXPECT_TRUE(errors().front().contains("人が 2 人います"));
+  EXPECT_FALSE(window().playingCollection());
+  EXPECT_EQ(window().StepCount, 1) << "the attempt goes on";
+  EXPECT_EQ(window().ManX, 2);
+}
+
+TEST_F(Collections, ALevelFilePickedIsStillALevelFile) {
+  // Its first line is a number: it is read as a level file, and its fault named as one.
+  folder.writeFile("picked.txt", "999\r\n10\r\n3\r\nx\r\n");
+  pick("picked.txt");
+  ASSERT_EQ(errors().size(), 1);
+  EXPECT_TRUE(errors().front().startsWith("迷路ファイル"));
+  EXPECT_EQ(list->asked, 0);
+}
+
+// A collection of four levels: the second has two men, the fourth can never be solved.
+const std::string Four =
+    "Title: Hall\n"   // 1
+    "#####\n"         // 2
+    "#@$.#\n"         // 3
+    "#####\n"         // 4
+    "\n"              // 5
+    "Title: Twins\n"  // 6
+    "#####\n"         // 7
+    "#@$.#\n"         // 8
+    "#@$.#\n"         // 9 the second man
+    "#####\n"         // 10
+    "\n"              // 11
+    "; Corner\n"      // 12
+    "######\n"        // 13
+    "#@   #\n"        // 14
+    "#  $ #\n"        // 15
+    "#   .#\n"        // 16
+    "######\n"        // 17
+    "\n"              // 18
+    "Title: Stuck\n"  // 19
+    "#####\n"         // 20
+    "#$  #\n"         // 21 the item stands in a corner
+    "#  @#\n"         // 22
+    "#  .#\n"         // 23
+    "#####\n";        // 24
+
+TEST_F(Collections, ImportWritesTheGoodLevelsFromTheFirstFreeNumberAndRefusesTheBadOne) {
+  folder.writeFile("four.xsb", Four);
+  // 54 and 56 are taken: the levels go to 55, 57 and 58.
+  const std::string taken = levelText({"#####", "#@$.#", "#####"}, 70, 54);
+  folder.writeLevel(54, taken);
+  folder.writeLevel(56, taken);
+  press(window(), Right);
+  const auto before = folder.files("DATA");
+  import("four.xsb");
+
+  auto expected = before;
+  expected["DATA/M55.mzf"] = levelFile({"#####", "#@$.#", "#####"}, 1, 55);
+  // Corner: two steps to the item's left, a push right, two steps round it, a push down: 6.
+  expected["DATA/M57.mzf"] = levelFile({"######", "#@   #", "#  $ #", "#   .#", "######"}, 6, 57);
+  expected["DATA/M58.mzf"] = levelFile({"#####", "#$  #", "#  @#", "#  .#", "#####"}, 999, 58);
+  EXPECT_EQ(folder.files("DATA"), expected);
+
+  ASSERT_EQ(errors().size(), 1);
+  EXPECT_TRUE(errors().front().contains("four.xsb"));
+  EXPECT_TRUE(errors().front().contains("2 番目の迷路「Twins」（9 行目）: 人が 2 人います"));
+  EXPECT_FALSE(errors().front().contains("Hall"));
+  ASSERT_EQ(infos.size(), 1);
+  const QString& told = infos.front();
+  EXPECT_TRUE(told.contains("迷路 3 面")) << told.toStdString();
+  EXPECT_TRUE(told.contains(folder.file("DATA"))) << told.toStdString();
+  EXPECT_TRUE(told.contains("M55.mzf、M57.mzf 〜 M58.mzf")) << told.toStdString();
+  EXPECT_TRUE(told.contains("最短手数が求まった 2 面")) << told.toStdString();
+  EXPECT_TRUE(told.contains("ほかの 1 面は 999")) << told.toStdString();
+  EXPECT_TRUE(told.contains("取り込めなかった迷路: 1 面")) << told.toStdString();
+
+  EXPECT_EQ(window().LevelCount, 58) << "the arrows reach the new levels";
+  EXPECT_EQ(window().StepCount, 1) << "the attempt goes on";
+  EXPECT_FALSE(window().playingCollection());
+
+  // The limit of 6 is the least: the level is solved in 6 steps, and a detour fails.
+  while (window().MazeNo < 57) window().UDMaze->press(UDBtn::Next);
+  EXPECT_EQ(window().StepLimit, 6);
+  press(window(), Down);
+  press(window(), Right, 2);
+  press(window(), Up);
+  press(window(), Right);
+  press(window(), Down);
+  EXPECT_FALSE(window().Playing);
+  EXPECT_EQ(window().Canvas->pixel(240, 200), colourOf("Champ.bmp"));
+  window().BitInit->click();
+  press(window(), Right);
+  press(window(), Left);
+  press(window(), Down);
+  press(window(), Right, 2);
+  press(window(), Up);
+  press(window(), Right);
+  EXPECT_EQ(window().StepCount, 7);
+  EXPECT_FALSE(window().Playing) << "the seventh step is over the limit";
+  EXPECT_EQ(errors().size(), 1) << errors().join('\n').toStdString();
+}
+
+TEST_F(Collections, ImportStopsAtAFullDiskAndSaysWhatWasWritten) {
+  folder.writeFile("four.xsb", Four);
+  const auto before = folder.files("DATA");
+  {
+    // Hall's file is 63 bytes, Corner's 109.
+    const FullDisk full(100);
+    import("four.xsb");
+  }
+  auto expected = before;
+  expected["DATA/M54.mzf"] = levelFile({"#####", "#@$.#", "#####"}, 1, 54);
+  EXPECT_EQ(folder.files("DATA"), expected) << "what was written stays, nothing else is left";
+  ASSERT_EQ(errors().size(), 2);
+  EXPECT_TRUE(errors()[0].contains("M55.mzf")) << errors()[0].toStdString();
+  EXPECT_TRUE(errors()[1].contains("Twins"));
+  ASSERT_EQ(infos.size(), 1);
+  EXPECT_TRUE(infos.front().contains("迷路 1 面")) << infos.front().toStdString();
+  EXPECT_TRUE(infos.front().contains("どれも求まった最短手数")) << infos.front().toStdString();
+  EXPECT_TRUE(infos.front().contains("書けなかった迷路: 2 面")) << infos.front().toStdString();
+}
+
+TEST_F(Collections, ImportTakesNoLevelFileAndNoCancelledDialog) {
+  const auto before = folder.files();
+  window().menuItem("Torikomi")->trigger();
+  EXPECT_EQ(game->chooser->asked, 1);
+  EXPECT_TRUE(errors().isEmpty());
+  EXPECT_TRUE(infos.isEmpty());
+
+  import("DATA/M1.mzf");
+  ASSERT_EQ(errors().size(), 1);
+  EXPECT_TRUE(errors().front().contains("ゲーム指名"));
+  EXPECT_TRUE(infos.isEmpty());
+  EXPECT_EQ(folder.files(), before);
+}
+
+// A collection of one bad level, the fault on the given line.
+struct BadLevel : Case {
+  std::string text;
+  int line;
+  const char* reason;
+};
+
+class BadLevels : public Collections, public testing::WithParamInterface<BadLevel> {};
+
+TEST_P(BadLevels, AreRefusedNamingTheLevelAndTheLine) {
+  const BadLevel& bad = GetParam();
+  folder.writeFile("bad.xsb", "Title: Good\n#####\n#@$.#\n#####\n\n" + bad.text);
+  press(window(), Right);
+  const auto before = folder.files();
+
+  list->answers.push_back(1);
+  pick("bad.xsb");
+  ASSERT_EQ(errors().size(), 1);
+  const QString where = QStringLiteral("2 番目の迷路（%1 行目）").arg(bad.line);
+  const QString reason = QString::fromUtf8(bad.reason);
+  EXPECT_TRUE(errors().front().contains(where + QStringLiteral("は遊べません: ") + reason))
+      << errors().front().toStdString();
+  EXPECT_EQ(window().StepCount, 1) << "the attempt goes on";
+  EXPECT_FALSE(window().playingCollection());
+
+  import("bad.xsb");
+  ASSERT_EQ(errors().size(), 2);
+  EXPECT_TRUE(errors()[1].contains(where + QStringLiteral(": ") + reason))
+      << errors()[1].toStdString();
+  auto expected = before;
+  expected["DATA/M54.mzf"] = levelFile({"#####", "#@$.#", "#####"}, 1, 54);
+  EXPECT_EQ(folder.files(), expected) << "only the good level is written";
+}
+
+std::string rows(int count, const std::string& row) {
+  std::string text;
+  for (int i = 0; i < count; ++i) text += row + "\n";
+  return text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Collections, BadLevels,
+    testing::Values(BadLevel{{"no man"}, "#####\n#$. #\n#####\n", 6, "人がいません"},
+                    BadLevel{{"two men"}, "#####\n#@$.#\n#$.@#\n#####\n", 8, "人が 2 人います"},
+                    BadLevel{{"28 columns"},
+                             "#####\n#@$.#\n" + std::string(28, '#') + "\n",
+                             8,
+                             "横が 28 マスあります（27 マスまでです）"},
+                    BadLevel{{"28 rows"},
+                             "#####\n#@$.#\n" + rows(26, "#   #"),
+                             33,
+                             "縦が 27 マスを超えています"},
+                    BadLevel{{"not closed"},
+                             "#####\n#@$.#\n## ##\n",
+                             8,
+                             "壁で囲まれていません（3 文字目から盤の外へ出られます）"},
+                    BadLevel{{"unknown character"},
+                             "#####\n#@$.x#\n######\n",
+                             7,
+                             "迷路に使えない文字「x」があります（5 文字目）"},
+                    BadLevel{{"full-width character"},
+                             "#####\n#@$.＃\n#####\n",
+                             7,
+                             "迷路に使えない文字「＃」があります（5 文字目）"},
+                    BadLevel{{"tab"},
+                             "#####\n#@\t$.#\n######\n",
+                             7,
+                             "迷路に使えない文字（タブ）があります（3 文字目）"},
+                    BadLevel{{"more items than places"},
+                             "######\n#@$$.#\n######\n",
+                             6,
+                             "荷物が 2 個、格納置場が 1 か所あり、数が合いません"}),
+    caseName<BadLevel>);
+
+}  // namespace
+}  // namespace boxyard::test
