@@ -65,26 +65,9 @@ QString label(const Entry& entry) {
   return QStringLiteral("%1 番目の迷路「%2」").arg(QString::number(entry.index), title);
 }
 
-// The text's lines as the collection reader counts them: after a byte-order mark, split at LF,
-// a CR before it dropped.
+// The text's lines as the collection reader counts them, after a byte-order mark.
 std::vector<std::string_view> sourceLines(std::string_view text) {
-  text = levels::withoutByteOrderMark(text);
-  std::vector<std::string_view> lines;
-  size_t pos = 0;
-  while (pos < text.size()) {
-    size_t end = text.find('\n', pos);
-    if (end == std::string_view::npos) end = text.size();
-    std::string_view line = text.substr(pos, end - pos);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    lines.push_back(line);
-    pos = end + 1;
-  }
-  return lines;
-}
-
-std::string_view trimRight(std::string_view s) {
-  while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
-  return s;
+  return levels::textLines(levels::withoutByteOrderMark(text));
 }
 
 // A character of the player's text as a message shows it: printable ones in quotes, the rest
@@ -110,7 +93,7 @@ QString shownCharacter(std::string_view from) {
 // that is no cell, or is a row beyond the grid.
 QString readFault(const std::vector<std::string_view>& lines, int line, int firstLine) {
   const std::string_view text = line >= 1 && static_cast<size_t>(line) <= lines.size()
-                                    ? trimRight(lines[static_cast<size_t>(line) - 1])
+                                    ? levels::trimRight(lines[static_cast<size_t>(line) - 1])
                                     : std::string_view();
   if (text.size() > static_cast<size_t>(MaxLevelSide)) {
     return QStringLiteral("横が %1 マスあります（%2 マスまでです）")

@@ -17,22 +17,9 @@ struct TextLine {
 
 std::vector<TextLine> splitLines(std::string_view text) {
   std::vector<TextLine> lines;
-  size_t pos = 0;
   int number = 0;
-  while (pos < text.size()) {
-    size_t end = text.find('\n', pos);
-    if (end == std::string_view::npos) end = text.size();
-    std::string_view line = text.substr(pos, end - pos);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    lines.push_back({++number, line});
-    pos = end + 1;
-  }
+  for (const std::string_view line : textLines(text)) lines.push_back({++number, line});
   return lines;
-}
-
-std::string_view trimRight(std::string_view s) {
-  while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
-  return s;
 }
 
 std::string_view trimLeft(std::string_view s) {
