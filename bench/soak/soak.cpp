@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -27,6 +28,7 @@
 #include <string>
 
 #include "app/tban.h"
+#include "platform/list_chooser.h"
 #include "platform/surface.h"
 
 namespace boxyard {
@@ -62,6 +64,27 @@ class RandomChooser : public FileChooser {
   Random& random_;
   QString data_;
 };
+
+// Picks a collection's level at random, or cancels.
+class RandomList : public ListChooser {
+ public:
+  explicit RandomList(Random& random) : random_(random) {}
+  std::optional<int> chooseLine(const QString& /*prompt*/, const QStringList& lines) override {
+    const int choice = pick(random_, static_cast<int>(lines.size()) + 1);
+    if (choice == 0) return std::nullopt;
+    return choice - 1;
+  }
+
+ private:
+  Random& random_;
+};
+
+// A collection in DATA for ゲーム指名 and コレクションの取り込み to find: two good levels and one
+// with two men.
+constexpr const char* SoakCollection =
+    "Title: Hall\n#####\n#@$.#\n#####\n\n"
+    "; Corner\n######\n#@   #\n#  $ #\n#   .#\n######\n\n"
+    "Title: Twins\n#####\n#@$.#\n#@$.#\n#####\n";
 
 struct Counts {
   int items = 0;
@@ -195,11 +218,22 @@ int soak(int events, uint64_t seed, const QString& share) {
                folder.filePath(QString::fromLatin1(name)));
   }
   const QString data = folder.filePath(QStringLiteral("DATA"));
+  {
+    QFile collection(data + QStringLiteral("/soak.xsb"));
+    if (!collection.open(QIODevice::WriteOnly) || collection.write(SoakCollection) < 0) {
+      std::fprintf(stderr, "boxyard-soak: cannot write the collection into %s\n",
+                   data.toStdString().c_str());
+      return 1;
+    }
+  }
   Random random(seed);
   Platform platform;
   platform.startDir = folder.path();
   platform.startClock = false;
   platform.files = std::make_shared<RandomChooser>(random, data);
+  platform.lists = std::make_shared<RandomList>(random);
+  int infos = 0;
+  platform.showInfo = [&infos](const QString& /*text*/) { ++infos; };
   int errors = 0;
   std::map<QString, int> kinds;  // error texts with the paths and numbers taken out
   platform.showError = [&errors, &kinds](const QString& text) {
@@ -271,8 +305,10 @@ int soak(int events, uint64_t seed, const QString& share) {
   const double seconds = static_cast<double>(clock.elapsed()) / 1000.0;
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
-  std::printf("%d events in %.1f s: %.0f events/s, peak RSS %.1f MiB, %d error boxes\n", events,
-              seconds, events / seconds, static_cast<double>(usage.ru_maxrss) / 1024.0, errors);
+  std::printf(
+      "%d events in %.1f s: %.0f events/s, peak RSS %.1f MiB, %d error boxes, %d other messages\n",
+      events, seconds, events / seconds, static_cast<double>(usage.ru_maxrss) / 1024.0, errors,
+      infos);
   for (size_t kind = 0; kind < done.size(); ++kind) {
     std::printf("  %-12s %d\n", KindNames[kind], done.at(kind));
   }
