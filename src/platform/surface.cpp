@@ -1,13 +1,37 @@
 #include "platform/surface.h"
 
+#include <sys/mman.h>
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <cstring>
+#include <utility>
 
 namespace boxyard {
+namespace {
 
-Surface::Surface(QWidget* parent)
-    : QWidget(parent), image_(ImageWidth, ImageHeight, QImage::Format_RGB32) {
+// The picture's memory, mapped with its pages in one call: left to the allocator, the first
+// fill of its 6.7 MB takes a page fault per 4 KiB, most of the surface's share of start-up.
+QImage mappedImage(int width, int height) {
+  const auto bytes = static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
+  void* memory = mmap(nullptr, bytes, PROT_READ | PROT_WRITE,
+                      MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+  if (memory == MAP_FAILED) return QImage(width, height, QImage::Format_RGB32);
+  return QImage(
+      static_cast<uchar*>(memory), width, height, static_cast<qsizetype>(width) * 4,
+      QImage::Format_RGB32,
+      [](void* info) {
+        // The size travels in the cleanup's argument: the image only knows its rows.
+        auto* block = static_cast<std::pair<void*, size_t>*>(info);
+        munmap(block->first, block->second);
+        delete block;
+      },
+      new std::pair<void*, size_t>(memory, bytes));
+}
+
+}  // namespace
+
+Surface::Surface(QWidget* parent) : QWidget(parent), image_(mappedImage(ImageWidth, ImageHeight)) {
   image_.fill(Qt::black);
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
