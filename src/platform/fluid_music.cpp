@@ -10,6 +10,7 @@
 #include <mutex>
 #include <string>
 
+#include "platform/library_symbol.h"
 #include "platform/sound_font.h"
 
 namespace boxyard {
@@ -41,12 +42,6 @@ struct FluidMusic::Library {
 };
 
 namespace {
-
-template <typename F>
-bool bind(void* handle, const char* name, F& function) {
-  function = reinterpret_cast<F>(dlsym(handle, name));
-  return function != nullptr;
-}
 
 // The synthesiser's file callbacks carry no user data, so the one font in memory that the
 // loader may open is kept here while a load runs. Each load has a name of its own: the
@@ -108,24 +103,24 @@ const FluidMusic::Library* FluidMusic::Library::get(QString& why) {
       return;
     }
     Library& l = library;
-    ok = bind(handle, "new_fluid_settings", l.newSettings) &&
-         bind(handle, "delete_fluid_settings", l.deleteSettings) &&
-         bind(handle, "fluid_settings_setnum", l.setNum) &&
-         bind(handle, "fluid_settings_setint", l.setInt) &&
-         bind(handle, "new_fluid_synth", l.newSynth) &&
-         bind(handle, "delete_fluid_synth", l.deleteSynth) &&
-         bind(handle, "new_fluid_defsfloader", l.newLoader) &&
-         bind(handle, "fluid_sfloader_set_callbacks", l.setCallbacks) &&
-         bind(handle, "fluid_synth_add_sfloader", l.addLoader) &&
-         bind(handle, "fluid_synth_sfload", l.loadFont) &&
-         bind(handle, "fluid_synth_all_sounds_off", l.soundsOff) &&
-         bind(handle, "fluid_synth_write_s16", l.write) &&
-         bind(handle, "fluid_synth_get_active_voice_count", l.voices) &&
-         bind(handle, "new_fluid_player", l.newPlayer) &&
-         bind(handle, "delete_fluid_player", l.deletePlayer) &&
-         bind(handle, "fluid_player_add_mem", l.addTune) &&
-         bind(handle, "fluid_player_play", l.play) &&
-         bind(handle, "fluid_player_get_status", l.status);
+    ok = bindSymbol(handle, "new_fluid_settings", l.newSettings) &&
+         bindSymbol(handle, "delete_fluid_settings", l.deleteSettings) &&
+         bindSymbol(handle, "fluid_settings_setnum", l.setNum) &&
+         bindSymbol(handle, "fluid_settings_setint", l.setInt) &&
+         bindSymbol(handle, "new_fluid_synth", l.newSynth) &&
+         bindSymbol(handle, "delete_fluid_synth", l.deleteSynth) &&
+         bindSymbol(handle, "new_fluid_defsfloader", l.newLoader) &&
+         bindSymbol(handle, "fluid_sfloader_set_callbacks", l.setCallbacks) &&
+         bindSymbol(handle, "fluid_synth_add_sfloader", l.addLoader) &&
+         bindSymbol(handle, "fluid_synth_sfload", l.loadFont) &&
+         bindSymbol(handle, "fluid_synth_all_sounds_off", l.soundsOff) &&
+         bindSymbol(handle, "fluid_synth_write_s16", l.write) &&
+         bindSymbol(handle, "fluid_synth_get_active_voice_count", l.voices) &&
+         bindSymbol(handle, "new_fluid_player", l.newPlayer) &&
+         bindSymbol(handle, "delete_fluid_player", l.deletePlayer) &&
+         bindSymbol(handle, "fluid_player_add_mem", l.addTune) &&
+         bindSymbol(handle, "fluid_player_play", l.play) &&
+         bindSymbol(handle, "fluid_player_get_status", l.status);
     if (!ok) error = QString::fromLocal8Bit(dlerror());
   });
   why = error;

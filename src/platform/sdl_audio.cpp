@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "platform/fluid_music.h"
+#include "platform/library_symbol.h"
 
 namespace boxyard {
 
@@ -32,16 +33,6 @@ struct SdlAudio::Api {
   decltype(&SDL_BuildAudioCVT) buildConverter = nullptr;
   decltype(&SDL_ConvertAudio) convert = nullptr;
 };
-
-namespace {
-
-template <typename F>
-bool bind(void* handle, const char* name, F& function) {
-  function = reinterpret_cast<F>(dlsym(handle, name));
-  return function != nullptr;
-}
-
-}  // namespace
 
 QString findSoundFont() {
   const QString own = qEnvironmentVariable("BOXYARD_SOUNDFONT");
@@ -83,21 +74,21 @@ SdlAudio::~SdlAudio() {
 SdlAudio::Device SdlAudio::openDevice() {
   void* handle = dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
   auto* api = new Api;  // lives as long as the library: for the rest of the run
-  if (handle == nullptr ||
-      !(bind(handle, "SDL_SetHint", api->setHint) && bind(handle, "SDL_GetError", api->error) &&
-        bind(handle, "SDL_InitSubSystem", api->init) &&
-        bind(handle, "SDL_QuitSubSystem", api->quit) &&
-        bind(handle, "SDL_OpenAudioDevice", api->open) &&
-        bind(handle, "SDL_CloseAudioDevice", api->close) &&
-        bind(handle, "SDL_PauseAudioDevice", api->pause) &&
-        bind(handle, "SDL_LockAudioDevice", api->lock) &&
-        bind(handle, "SDL_UnlockAudioDevice", api->unlock) &&
-        bind(handle, "SDL_MixAudioFormat", api->mix) &&
-        bind(handle, "SDL_RWFromFile", api->fromFile) &&
-        bind(handle, "SDL_LoadWAV_RW", api->loadWave) &&
-        bind(handle, "SDL_FreeWAV", api->freeWave) &&
-        bind(handle, "SDL_BuildAudioCVT", api->buildConverter) &&
-        bind(handle, "SDL_ConvertAudio", api->convert))) {
+  if (handle == nullptr || !(bindSymbol(handle, "SDL_SetHint", api->setHint) &&
+                             bindSymbol(handle, "SDL_GetError", api->error) &&
+                             bindSymbol(handle, "SDL_InitSubSystem", api->init) &&
+                             bindSymbol(handle, "SDL_QuitSubSystem", api->quit) &&
+                             bindSymbol(handle, "SDL_OpenAudioDevice", api->open) &&
+                             bindSymbol(handle, "SDL_CloseAudioDevice", api->close) &&
+                             bindSymbol(handle, "SDL_PauseAudioDevice", api->pause) &&
+                             bindSymbol(handle, "SDL_LockAudioDevice", api->lock) &&
+                             bindSymbol(handle, "SDL_UnlockAudioDevice", api->unlock) &&
+                             bindSymbol(handle, "SDL_MixAudioFormat", api->mix) &&
+                             bindSymbol(handle, "SDL_RWFromFile", api->fromFile) &&
+                             bindSymbol(handle, "SDL_LoadWAV_RW", api->loadWave) &&
+                             bindSymbol(handle, "SDL_FreeWAV", api->freeWave) &&
+                             bindSymbol(handle, "SDL_BuildAudioCVT", api->buildConverter) &&
+                             bindSymbol(handle, "SDL_ConvertAudio", api->convert))) {
     std::fprintf(stderr, "boxyard: 音声装置が使えないため音なしで動きます (%s)\n", dlerror());
     delete api;
     return {};
@@ -192,30 +183,47 @@ void SdlAudio::mix(void* self, uint8_t* stream, int bytes) {
   if (audio.watch_ != nullptr) audio.watch_(audio.watchUser_, stream, bytes);
 }
 
-bool SdlAudio::loadWave(const QString& file, Wave& wave, QString& error) {
-  const Device& d = device();
+// A WAV file's samples as SDL read them, given back to SDL when done with.
+struct SdlAudio::WaveFile {
+  explicit WaveFile(const Api* sdl) : sdl(sdl) {}
+  ~WaveFile() {
+    if (data != nullptr) sdl->freeWave(data);
+  }
+  WaveFile(const WaveFile&) = delete;
+  WaveFile& operator=(const WaveFile&) = delete;
+
+  const Api* sdl;
   SDL_AudioSpec spec{};
   Uint8* data = nullptr;
   Uint32 bytes = 0;
+};
+
+bool SdlAudio::readWave(const Device& d, const QString& file, WaveFile& read, QString& error) {
   // The player reads why in Japanese; SDL's own words are English.
-  if (d.sdl->loadWave(d.sdl->fromFile(file.toLocal8Bit().constData(), "rb"), 1, &spec, &data,
-                      &bytes) == nullptr) {
+  if (d.sdl->loadWave(d.sdl->fromFile(file.toLocal8Bit().constData(), "rb"), 1, &read.spec,
+                      &read.data, &read.bytes) == nullptr) {
     error = QStringLiteral("WAVE 形式の音として読めません");
     return false;
   }
+  return true;
+}
+
+bool SdlAudio::loadWave(const QString& file, Wave& wave, QString& error) {
+  const Device& d = device();
+  WaveFile read(d.sdl);
+  if (!readWave(d, file, read, error)) return false;
+  const SDL_AudioSpec& spec = read.spec;
   SDL_AudioCVT convert{};
   if (d.sdl->buildConverter(&convert, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, 2,
                             d.rate) < 0) {
     error = QStringLiteral("この WAVE の形式には対応していません");
-    d.sdl->freeWave(data);
     return false;
   }
   // Whole frames only, converted in place in a buffer big enough for the result.
   const Uint32 frame = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
-  convert.len = static_cast<int>(frame == 0 ? bytes : bytes - bytes % frame);
+  convert.len = static_cast<int>(frame == 0 ? read.bytes : read.bytes - read.bytes % frame);
   wave.assign(static_cast<size_t>(convert.len) * static_cast<size_t>(convert.len_mult), 0);
-  std::memcpy(wave.data(), data, static_cast<size_t>(convert.len));
-  d.sdl->freeWave(data);
+  std::memcpy(wave.data(), read.data, static_cast<size_t>(convert.len));
   convert.buf = wave.data();
   if (convert.needed != 0 && d.sdl->convert(&convert) != 0) {
     error = QStringLiteral("この WAVE の形式には対応していません");
@@ -229,18 +237,11 @@ bool SdlAudio::loadWave(const QString& file, Wave& wave, QString& error) {
 int64_t SdlAudio::waveLengthMs(const QString& file, QString& error) {
   const Device& d = device();
   if (d.sdl == nullptr) return 0;  // without SDL, nothing can tell; the sound ends at once
-  SDL_AudioSpec spec{};
-  Uint8* data = nullptr;
-  Uint32 bytes = 0;
-  if (d.sdl->loadWave(d.sdl->fromFile(file.toLocal8Bit().constData(), "rb"), 1, &spec, &data,
-                      &bytes) == nullptr) {
-    error = QStringLiteral("WAVE 形式の音として読めません");
-    return -1;
-  }
-  d.sdl->freeWave(data);
-  const int64_t frameBytes = int64_t{SDL_AUDIO_BITSIZE(spec.format) / 8} * spec.channels;
-  if (frameBytes <= 0 || spec.freq <= 0) return 0;
-  return int64_t{bytes} / frameBytes * 1000 / spec.freq;
+  WaveFile read(d.sdl);
+  if (!readWave(d, file, read, error)) return -1;
+  const int64_t frameBytes = int64_t{SDL_AUDIO_BITSIZE(read.spec.format) / 8} * read.spec.channels;
+  if (frameBytes <= 0 || read.spec.freq <= 0) return 0;
+  return int64_t{read.bytes} / frameBytes * 1000 / read.spec.freq;
 }
 
 void SdlAudio::playEffect(int channel, const Wave* wave) {

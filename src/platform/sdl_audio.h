@@ -64,8 +64,11 @@ class SdlAudio {
 
   SdlAudio();
   ~SdlAudio();
+  struct WaveFile;
   Device openDevice();
   const Device& device();
+  // Reads a WAV file as SDL decodes it; false, with the reason, when it cannot.
+  static bool readWave(const Device& d, const QString& file, WaveFile& read, QString& error);
   void startMusic();
   void lock();
   void unlock();
