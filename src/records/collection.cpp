@@ -24,7 +24,6 @@ namespace boxyard {
 namespace {
 
 using levels::Level;
-using levels::LevelError;
 
 // The limit of a level nobody has solved yet, as the level files carry it.
 constexpr int32_t UnprovenLimit = 999;
@@ -112,39 +111,27 @@ QString readFault(const std::vector<std::string_view>& lines, int line, int firs
   return {};
 }
 
-// Why the rules refuse the level, found as the rules look: the size, the men, the items and
-// places, then the walls.
-QString ruleFault(const Level& level) {
-  if (level.width > MaxLevelSide || level.height > MaxLevelSide) {
-    return QStringLiteral("%1 × %2 マスで、%3 × %3 マスを超えています")
-        .arg(level.width)
-        .arg(level.height)
-        .arg(MaxLevelSide);
-  }
-  int men = 0;
-  int items = 0;
-  int places = 0;
-  for (const int32_t cell : level.cells) {
-    men += holdsMan(cell) ? 1 : 0;
-    items += holdsItem(cell) ? 1 : 0;
-    places += isBasho(cell) ? 1 : 0;
-  }
-  if (men > 1) return QStringLiteral("人が %1 人います").arg(men);
-  if (men == 0) return QStringLiteral("人がいません");
-  if (items == 0) return QStringLiteral("荷物がありません");
-  if (items != places) {
-    return QStringLiteral("荷物が %1 個、格納置場が %2 か所あり、数が合いません")
-        .arg(items)
-        .arg(places);
-  }
-  const std::vector<char> reached = levels::reachableFromMan(level);
-  for (int y = 0; y < level.height; ++y) {
-    for (int x = 0; x < level.width; ++x) {
-      const bool edge = x == 0 || y == 0 || x == level.width - 1 || y == level.height - 1;
-      if (edge && reached[static_cast<size_t>(y * level.width + x)] != 0) {
-        return QStringLiteral("壁で囲まれていません（%1 文字目から盤の外へ出られます）").arg(x + 1);
-      }
-    }
+// Why the rules refuse the level, in the player's words.
+QString ruleFault(const levels::RuleFault& fault, const Level& level) {
+  switch (fault.kind) {
+    case levels::RuleBreak::TooLarge:
+      return QStringLiteral("%1 × %2 マスで、%3 × %3 マスを超えています")
+          .arg(level.width)
+          .arg(level.height)
+          .arg(MaxLevelSide);
+    case levels::RuleBreak::SecondMan:
+      return QStringLiteral("人が %1 人います").arg(fault.men);
+    case levels::RuleBreak::NoMan:
+      return QStringLiteral("人がいません");
+    case levels::RuleBreak::NoItem:
+      return QStringLiteral("荷物がありません");
+    case levels::RuleBreak::ItemsAndPlaces:
+      return QStringLiteral("荷物が %1 個、格納置場が %2 か所あり、数が合いません")
+          .arg(fault.items)
+          .arg(fault.places);
+    case levels::RuleBreak::NotClosed:
+      return QStringLiteral("壁で囲まれていません（%1 文字目から盤の外へ出られます）")
+          .arg(fault.column);
   }
   return {};
 }
@@ -159,20 +146,20 @@ std::vector<Entry> readCollection(const std::string& text) {
     entry.title = read.level.title;
     entry.width = read.level.width;
     entry.height = read.level.height;
-    try {
-      if (read.error) throw *read.error;
-      levels::checkLevelRules(read.level);
-      // Floor outside the walls would be drawn as floor: it becomes wall, as in our levels.
-      entry.level = levels::wallInOutside(std::move(read.level));
-    } catch (const LevelError& error) {
-      entry.line = error.line();
-      entry.reason =
-          read.error ? readFault(lines, error.line(), read.level.firstLine) : ruleFault(read.level);
-      // A rule we have no words for yet still names the level and the line.
+    if (read.error) {
+      entry.line = read.error->line();
+      entry.reason = readFault(lines, entry.line, read.level.firstLine);
+      // A fault we have no words for yet still names the level and the line.
       if (entry.reason.isEmpty()) {
         entry.reason =
-            QStringLiteral("遊べない迷路です（%1）").arg(QString::fromUtf8(error.what()));
+            QStringLiteral("遊べない迷路です（%1）").arg(QString::fromUtf8(read.error->what()));
       }
+    } else if (const auto fault = levels::findRuleFault(read.level)) {
+      entry.line = fault->line;
+      entry.reason = ruleFault(*fault, read.level);
+    } else {
+      // Floor outside the walls would be drawn as floor: it becomes wall, as in our levels.
+      entry.level = levels::wallInOutside(std::move(read.level));
     }
     found.push_back(std::move(entry));
   }

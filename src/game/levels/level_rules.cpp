@@ -6,54 +6,72 @@
 #include "game/levels/outside.h"
 
 namespace boxyard::levels {
-namespace {
 
-// A level is closed when nothing the man can reach lies on the board's edge: from there he
-// could step off it.
-void checkClosed(const Level& level) {
+std::optional<RuleFault> findRuleFault(const Level& level) {
+  if (level.width > MaxLevelSide || level.height > MaxLevelSide) {
+    return RuleFault{RuleBreak::TooLarge, level.firstLine};
+  }
+  RuleFault found{RuleBreak::SecondMan, level.firstLine};
+  for (int y = 0; y < level.height; ++y) {
+    for (int x = 0; x < level.width; ++x) {
+      const int32_t c = level.at(x, y);
+      if (holdsMan(c) && ++found.men == 2) found.line = level.lineOf(x, y);
+      found.items += holdsItem(c) ? 1 : 0;
+      found.places += isBasho(c) ? 1 : 0;
+    }
+  }
+  if (found.men > 1) return found;
+  found.kind = found.men == 0     ? RuleBreak::NoMan
+               : found.items == 0 ? RuleBreak::NoItem
+                                  : RuleBreak::ItemsAndPlaces;
+  if (found.men == 0 || found.items == 0 || found.items != found.places) return found;
+  // A level is closed when nothing the man can reach lies on the board's edge: from there he
+  // could step off it.
   const std::vector<char> reached = reachableFromMan(level);
   for (int y = 0; y < level.height; ++y) {
     for (int x = 0; x < level.width; ++x) {
       const bool edge = x == 0 || y == 0 || x == level.width - 1 || y == level.height - 1;
       if (edge && reached[static_cast<size_t>(y * level.width + x)]) {
-        throw LevelError(level.name, level.lineOf(x, y),
-                         "not closed by walls: the man can walk off the board at column " +
-                             std::to_string(x + 1) + ", row " + std::to_string(y + 1));
+        found.kind = RuleBreak::NotClosed;
+        found.line = level.lineOf(x, y);
+        found.column = x + 1;
+        found.row = y + 1;
+        return found;
       }
     }
   }
+  return std::nullopt;
 }
 
-}  // namespace
-
 void checkLevelRules(const Level& level) {
-  if (level.width > MaxLevelSide || level.height > MaxLevelSide) {
-    throw LevelError(level.name, level.firstLine,
-                     std::to_string(level.width) + " x " + std::to_string(level.height) +
-                         " is larger than the grid's " + std::to_string(MaxLevelSide) + " x " +
-                         std::to_string(MaxLevelSide));
+  const std::optional<RuleFault> fault = findRuleFault(level);
+  if (!fault) return;
+  std::string reason;
+  switch (fault->kind) {
+    case RuleBreak::TooLarge:
+      reason = std::to_string(level.width) + " x " + std::to_string(level.height) +
+               " is larger than the grid's " + std::to_string(MaxLevelSide) + " x " +
+               std::to_string(MaxLevelSide);
+      break;
+    case RuleBreak::SecondMan:
+      reason = "a second man";
+      break;
+    case RuleBreak::NoMan:
+      reason = "no man";
+      break;
+    case RuleBreak::NoItem:
+      reason = "no item";
+      break;
+    case RuleBreak::ItemsAndPlaces:
+      reason = std::to_string(fault->items) + " items but " + std::to_string(fault->places) +
+               " storage places";
+      break;
+    case RuleBreak::NotClosed:
+      reason = "not closed by walls: the man can walk off the board at column " +
+               std::to_string(fault->column) + ", row " + std::to_string(fault->row);
+      break;
   }
-  int men = 0;
-  int items = 0;
-  int goals = 0;
-  for (int y = 0; y < level.height; ++y) {
-    for (int x = 0; x < level.width; ++x) {
-      const int32_t c = level.at(x, y);
-      if (holdsMan(c) && ++men == 2) {
-        throw LevelError(level.name, level.lineOf(x, y), "a second man");
-      }
-      items += holdsItem(c) ? 1 : 0;
-      goals += isBasho(c) ? 1 : 0;
-    }
-  }
-  if (men == 0) throw LevelError(level.name, level.firstLine, "no man");
-  if (items == 0) throw LevelError(level.name, level.firstLine, "no item");
-  if (items != goals) {
-    throw LevelError(
-        level.name, level.firstLine,
-        std::to_string(items) + " items but " + std::to_string(goals) + " storage places");
-  }
-  checkClosed(level);
+  throw LevelError(level.name, fault->line, reason);
 }
 
 void checkShippedLevelRules(const Level& level) {

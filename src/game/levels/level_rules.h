@@ -2,6 +2,8 @@
 // places as items, walls all round the man's floor, and a board the grid can hold.
 #pragma once
 
+#include <optional>
+
 #include "game/levels/level.h"
 
 namespace boxyard::levels {
@@ -9,6 +11,22 @@ namespace boxyard::levels {
 // The board area of the game window; the grid itself could hold MaxLevelSide either way.
 inline constexpr int kShippedMaxColumns = 20;
 inline constexpr int kShippedMaxRows = 19;
+
+enum class RuleBreak { TooLarge, SecondMan, NoMan, NoItem, ItemsAndPlaces, NotClosed };
+
+// The first rule a level breaks, in the order they are checked, with where and what was found.
+struct RuleFault {
+  RuleBreak kind;
+  int line;        // the line at fault: the second man's, the open edge's, else the first
+  int column = 0;  // NotClosed: the 1-based column from which the man walks off the board
+  int row = 0;     // NotClosed: and its 1-based row
+  int men = 0;     // every man on the board
+  int items = 0;
+  int places = 0;
+};
+
+// Nothing when the level keeps every rule.
+std::optional<RuleFault> findRuleFault(const Level& level);
 
 // Throws LevelError naming the level and the line of the first broken rule.
 void checkLevelRules(const Level& level);
