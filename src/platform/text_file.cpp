@@ -13,6 +13,7 @@
 #include <cerrno>
 
 #include "platform/game_error.h"
+#include "platform/paths.h"
 #include "platform/system_error.h"
 
 namespace boxyard {
@@ -109,6 +110,14 @@ std::string readTextFile(const QString& path) {
     text.append(buffer, static_cast<size_t>(got));
   }
   return text;
+}
+
+std::string readChosenFile(const QString& chosen) {
+  const QString path = findCaseInsensitive(chosen);
+  if (!fileExistsAnyCase(path)) {
+    throw GameError(QStringLiteral("ファイル %1 が見つかりません").arg(chosen));
+  }
+  return readTextFile(path);
 }
 
 void writeTextFileAtomic(const QString& path, const std::string& text) {

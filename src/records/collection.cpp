@@ -17,7 +17,6 @@
 #include "game/levels/text_input.h"
 #include "game/levels/xsb.h"
 #include "platform/game_error.h"
-#include "platform/paths.h"
 #include "platform/text_file.h"
 
 namespace boxyard {
@@ -269,11 +268,7 @@ void Tban::storeCollectionLevel(std::shared_ptr<const MazeText> level) {
 void Tban::TorikomiClick() {
   const std::optional<QString> chosen = files().openCollection(QString());
   if (!chosen) return;  // a cancelled dialog writes nothing
-  const QString path = findCaseInsensitive(*chosen);
-  if (!fileExistsAnyCase(path)) {
-    throw GameError(QStringLiteral("ファイル %1 が見つかりません").arg(*chosen));
-  }
-  const std::string text = readTextFile(path);
+  const std::string text = readChosenFile(*chosen);
   if (levels::looksLikeLevelFile(text)) {
     throw GameError(QStringLiteral("%1 は迷路ファイルです。取り込めるのは迷路を集めたテキストです。"
                                    "迷路ファイルは「ゲーム指名」で開けます")

@@ -58,13 +58,10 @@ void Tban::GmLDClick() {
                                    "「ゲームの保存」で作ったファイルを選んでください")
                         .arg(*chosen));
   }
-  const QString path = findCaseInsensitive(*chosen);
-  if (!fileExistsAnyCase(path)) {
-    throw GameError(QStringLiteral("ファイル %1 が見つかりません").arg(*chosen));
-  }
+  const std::string text = readChosenFile(*chosen);
   MazeText game;
   try {
-    game = parseSavedGame(readTextFile(path));
+    game = parseSavedGame(text);
   } catch (const MazeTextError& error) {
     throw GameError(QStringLiteral("%1 は保存したゲームとして読めません: %2")
                         .arg(*chosen, QString::fromUtf8(error.what())));
