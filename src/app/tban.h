@@ -311,7 +311,6 @@ class Tban : public QMainWindow {
   // The collection level on the board, as it starts; null when the board came from a file.
   std::shared_ptr<const MazeText> collectionStart_;
   bool centred_ = false;
-  bool framed_ = false;           // fitted to the window manager's frame
   bool starting_ = false;         // inside the start-up sequence
   int running_ = 0;               // handlers running, nested ones included
   QStringList notices_;           // faults to show when the outermost handler ends
