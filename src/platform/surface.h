@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QImage>
 #include <QWidget>
+#include <array>
 
 namespace boxyard {
 
@@ -29,7 +30,8 @@ class Surface : public QWidget {
   // Writes text in the given font and colour with its box's top-left at (x, y).
   void text(const QRect& box, const QString& text, const QFont& font, QColor color);
 
-  [[nodiscard]] const QImage& image() const { return image_; }
+  // The whole picture, as a screen check compares it.
+  [[nodiscard]] const QImage& image() const;
   [[nodiscard]] QRgb pixel(int x, int y) const;
 
  signals:
@@ -40,7 +42,23 @@ class Surface : public QWidget {
   void mousePressEvent(QMouseEvent* event) override;
 
  private:
-  QImage image_;
+  // The image is kept in bands of rows. A band nothing has been drawn on but whole-width
+  // fills (the clearing) is kept as the one row all its rows repeat, and its rows of the
+  // image are left unwritten: the memory of a large picture is not touched until something
+  // is drawn there, which at start-up is the level's rows only.
+  static constexpr int BandRows = 16;
+  static constexpr int Bands = (ImageHeight + BandRows - 1) / BandRows;
+
+  [[nodiscard]] static int bandOf(int y) { return y / BandRows; }
+  [[nodiscard]] bool plain(int band) const {
+    return !plainRow_.at(static_cast<size_t>(band)).isNull();
+  }
+  // Writes out the plain bands that hold rows `top` to `bottom`.
+  void realise(int top, int bottom) const;
+  void fillRow(QRgb* line, const QRect& whole, const QRect& box, bool edgeRow) const;
+
+  mutable QImage image_;
+  mutable std::array<QImage, Bands> plainRow_;  // null once the band's rows are in the image
   QColor pen_{Qt::black};
   QColor fill_{Qt::white};
 };
