@@ -27,7 +27,7 @@ struct SdlAudio::Api {
   decltype(&SDL_LockAudioDevice) lock = nullptr;
   decltype(&SDL_UnlockAudioDevice) unlock = nullptr;
   decltype(&SDL_MixAudioFormat) mix = nullptr;
-  decltype(&SDL_RWFromFile) fromFile = nullptr;
+  decltype(&SDL_RWFromConstMem) fromMemory = nullptr;
   decltype(&SDL_LoadWAV_RW) loadWave = nullptr;
   decltype(&SDL_FreeWAV) freeWave = nullptr;
   decltype(&SDL_BuildAudioCVT) buildConverter = nullptr;
@@ -51,19 +51,29 @@ SdlAudio& SdlAudio::instance() {
 }
 
 SdlAudio::SdlAudio() {
-  opening_ = std::async(std::launch::async, [this] { return openDevice(); });
-  // The first tune is wanted a second after the window opens: load the synthesiser when the
-  // event loop first waits, start-up done, so it does not compete with it. Without a loop,
-  // the first tune loads it.
+  // Loading SDL and the thirty libraries it needs, on any thread, slows the window being
+  // built: the worker starts when the event loop first waits, start-up done. The first sound
+  // is wanted only on a key, and the first tune a second after the window opens.
   if (auto* loop = QAbstractEventDispatcher::instance()) {
     idle_ = QObject::connect(loop, &QAbstractEventDispatcher::aboutToBlock, loop, [this] {
       QObject::disconnect(idle_);
-      startMusic();
+      launch();
     });
   }
 }
 
+void SdlAudio::launch() {
+  if (launched_) return;
+  launched_ = true;
+  opening_ = std::async(std::launch::async, [this] {
+    Device d = openDevice();
+    startMusic(d);
+    return d;
+  });
+}
+
 SdlAudio::~SdlAudio() {
+  if (!launched_) return;  // nothing was loaded
   const Device& d = device();
   if (d.id == 0) return;
   d.sdl->close(d.id);
@@ -84,7 +94,7 @@ SdlAudio::Device SdlAudio::openDevice() {
                              bindSymbol(handle, "SDL_LockAudioDevice", api->lock) &&
                              bindSymbol(handle, "SDL_UnlockAudioDevice", api->unlock) &&
                              bindSymbol(handle, "SDL_MixAudioFormat", api->mix) &&
-                             bindSymbol(handle, "SDL_RWFromFile", api->fromFile) &&
+                             bindSymbol(handle, "SDL_RWFromConstMem", api->fromMemory) &&
                              bindSymbol(handle, "SDL_LoadWAV_RW", api->loadWave) &&
                              bindSymbol(handle, "SDL_FreeWAV", api->freeWave) &&
                              bindSymbol(handle, "SDL_BuildAudioCVT", api->buildConverter) &&
@@ -124,6 +134,8 @@ SdlAudio::Device SdlAudio::openDevice() {
 
 const SdlAudio::Device& SdlAudio::device() {
   if (!opened_) {
+    QObject::disconnect(idle_);
+    launch();
     device_ = opening_.get();
     opened_ = true;
   }
@@ -142,25 +154,23 @@ void SdlAudio::unlock() {
   device_.sdl->unlock(device_.id);
 }
 
-void SdlAudio::startMusic() {
-  if (musicStarted_) return;
-  musicStarted_ = true;
-  if (!sounding()) return;
+void SdlAudio::startMusic(const Device& d) {
+  if (d.id == 0) return;
   const QString font = findSoundFont();
   if (font.isEmpty()) {
     std::fprintf(stderr, "boxyard: MIDI 用のサウンドフォントがないため音楽は鳴りません\n");
     return;
   }
   // Loads on its own thread; the first tune waits for it.
-  auto music = std::make_unique<FluidMusic>(font, device_.rate);
-  lock();
+  auto music = std::make_unique<FluidMusic>(font, d.rate);
+  d.sdl->lock(d.id);
   music_ = std::move(music);
-  unlock();
+  d.sdl->unlock(d.id);
 }
 
 bool SdlAudio::musicSounding() {
   if (!musicChecked_) {
-    startMusic();
+    device();
     musicReady_ = music_ != nullptr && music_->ready();
     musicChecked_ = true;
   }
@@ -198,17 +208,18 @@ struct SdlAudio::WaveFile {
   Uint32 bytes = 0;
 };
 
-bool SdlAudio::readWave(const Device& d, const QString& file, WaveFile& read, QString& error) {
+bool SdlAudio::readWave(const Device& d, const QByteArray& file, WaveFile& read, QString& error) {
   // The player reads why in Japanese; SDL's own words are English.
-  if (d.sdl->loadWave(d.sdl->fromFile(file.toLocal8Bit().constData(), "rb"), 1, &read.spec,
-                      &read.data, &read.bytes) == nullptr) {
+  if (file.size() > INT32_MAX ||
+      d.sdl->loadWave(d.sdl->fromMemory(file.constData(), static_cast<int>(file.size())), 1,
+                      &read.spec, &read.data, &read.bytes) == nullptr) {
     error = QStringLiteral("WAVE 形式の音として読めません");
     return false;
   }
   return true;
 }
 
-bool SdlAudio::loadWave(const QString& file, Wave& wave, QString& error) {
+bool SdlAudio::decodeWave(const QByteArray& file, Wave& wave, QString& error) {
   const Device& d = device();
   WaveFile read(d.sdl);
   if (!readWave(d, file, read, error)) return false;
@@ -232,16 +243,6 @@ bool SdlAudio::loadWave(const QString& file, Wave& wave, QString& error) {
   wave.resize(static_cast<size_t>(convert.needed != 0 ? convert.len_cvt : convert.len));
   wave.shrink_to_fit();
   return true;
-}
-
-int64_t SdlAudio::waveLengthMs(const QString& file, QString& error) {
-  const Device& d = device();
-  if (d.sdl == nullptr) return 0;  // without SDL, nothing can tell; the sound ends at once
-  WaveFile read(d.sdl);
-  if (!readWave(d, file, read, error)) return -1;
-  const int64_t frameBytes = int64_t{SDL_AUDIO_BITSIZE(read.spec.format) / 8} * read.spec.channels;
-  if (frameBytes <= 0 || read.spec.freq <= 0) return 0;
-  return int64_t{read.bytes} / frameBytes * 1000 / read.spec.freq;
 }
 
 void SdlAudio::playEffect(int channel, const Wave* wave) {

@@ -1,10 +1,11 @@
 // The one SDL audio device the players share, and the mixing of everything that sounds on it:
 // the tune first, then each effect channel over it at full volume.
 //
-// Nothing of it slows the window's start: SDL is loaded and the device opened on a worker
-// thread from the first use on, and the synthesiser for the tunes is loaded once the event
-// loop is idle. Whoever needs one of them before it is ready waits for it. When there is no
-// device the game runs silently and says why once on standard error.
+// Nothing of it slows the window's start: once the event loop first waits, the window being
+// up, a worker thread loads SDL, opens the device and starts loading the synthesiser for the
+// tunes. Whoever needs one of them before it is ready waits for it (and without an event loop,
+// the first use starts the worker). When there is no device the game runs silently and says
+// why once on standard error.
 #pragma once
 
 #include <QByteArray>
@@ -34,10 +35,9 @@ class SdlAudio {
   // waits for.
   [[nodiscard]] bool musicSounding();
 
-  // Reads a wave file into the device's format; false with the reason in `error`.
-  bool loadWave(const QString& file, Wave& wave, QString& error);
-  // How long a wave file plays, for timing without a device; -1 with the reason in `error`.
-  int64_t waveLengthMs(const QString& file, QString& error);
+  // Decodes a WAVE file's bytes into the device's format; false with the reason in `error`.
+  // Needs the device: check `sounding()` first.
+  bool decodeWave(const QByteArray& file, Wave& wave, QString& error);
   void playEffect(int channel, const Wave* wave);
   [[nodiscard]] bool effectSounding(int channel, const Wave* wave);
   void haltEffect(int channel, const Wave* wave);
@@ -65,11 +65,14 @@ class SdlAudio {
   SdlAudio();
   ~SdlAudio();
   struct WaveFile;
+  // Starts the worker, once.
+  void launch();
   Device openDevice();
   const Device& device();
   // Reads a WAV file as SDL decodes it; false, with the reason, when it cannot.
-  static bool readWave(const Device& d, const QString& file, WaveFile& read, QString& error);
-  void startMusic();
+  static bool readWave(const Device& d, const QByteArray& file, WaveFile& read, QString& error);
+  // On the worker, once the device is open.
+  void startMusic(const Device& d);
   void lock();
   void unlock();
   static void mix(void* self, uint8_t* stream, int bytes);
@@ -82,11 +85,13 @@ class SdlAudio {
   std::future<Device> opening_;
   Device device_;               // the UI thread's copy, once the worker is done
   const Api* mixer_ = nullptr;  // the callback's, set by the worker
+  bool launched_ = false;
   bool opened_ = false;
   std::array<Channel, EffectChannels> channels_{};
-  std::unique_ptr<FluidMusic> music_;  // set under the device's lock; the callback reads it
+  // Set by the worker under the device's lock, for the callback; the UI thread reads it only
+  // after the worker is done.
+  std::unique_ptr<FluidMusic> music_;
   QMetaObject::Connection idle_;
-  bool musicStarted_ = false;
   bool musicChecked_ = false;
   bool musicReady_ = false;
   const void* tuneOwner_ = nullptr;

@@ -9,6 +9,7 @@
 #include "platform/paths.h"
 #include "platform/sdl_audio.h"
 #include "platform/text_file.h"
+#include "platform/wave_length.h"
 
 namespace boxyard {
 namespace {
@@ -72,25 +73,32 @@ class EffectPlayer final : public PlayerBase {
       audio().haltEffect(channel_, wave_.get());
       wave_.reset();
     }
+    file_.clear();
     forget();
   }
 
+  // The file is read and checked here; it is decoded for the device when it first plays, so
+  // opening never waits for the device (the window opens its sounds before it is shown).
   void open(const QString& path) override {
     close();
-    const QString file = existingFile(path);
-    if (audio().sounding()) {
-      auto wave = std::make_unique<SdlAudio::Wave>();
-      QString error;
-      if (!audio().loadWave(file, *wave, error)) throw openError(path, error);
-      wave_ = std::move(wave);
-    } else {
-      lengthMs_ = waveLengthMs(file, path);
-    }
+    const std::string bytes = readTextFile(existingFile(path));
+    QByteArray file(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    const int64_t length = waveLengthMs(file);
+    if (length < 0) throw openError(path, QStringLiteral("WAVE 形式の音として読めません"));
+    file_ = std::move(file);
+    lengthMs_ = length;
     name_ = path;
   }
 
   void play() override {
     requireOpen();
+    if (wave_ == nullptr && audio().sounding()) {
+      auto wave = std::make_unique<SdlAudio::Wave>();
+      QString error;
+      if (!audio().decodeWave(file_, *wave, error)) throw openError(name_, error);
+      wave_ = std::move(wave);
+      file_.clear();
+    }
     if (wave_ == nullptr) {
       if (!withinLength()) startClock();
       return;
@@ -107,14 +115,8 @@ class EffectPlayer final : public PlayerBase {
   }
 
  private:
-  static int64_t waveLengthMs(const QString& file, const QString& path) {
-    QString error;
-    const int64_t length = audio().waveLengthMs(file, error);
-    if (length < 0) throw openError(path, error);
-    return length;
-  }
-
   int channel_;
+  QByteArray file_;  // until decoded
   std::unique_ptr<const SdlAudio::Wave> wave_;
 };
 

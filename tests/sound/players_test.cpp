@@ -8,6 +8,7 @@
 
 #include "platform/game_error.h"
 #include "platform/media_player.h"
+#include "platform/sdl_audio.h"
 #include "support/fake_clock.h"
 #include "support/game_folder.h"
 
@@ -114,6 +115,33 @@ TEST_F(Players, OpeningAMissingOrBrokenFileRaisesNamingIt) {
     EXPECT_THROW(player->open(broken.fileName()), GameError);
     EXPECT_EQ(player->mode(), Mode::NotOpen) << "left closed";
   }
+}
+
+TEST_F(Players, AWaveTheDeviceCannotDecodeIsRefusedWhenFirstPlayedNamingIt) {
+  if (!SdlAudio::instance().sounding()) GTEST_SKIP() << "no audio device";
+  // MPEG audio in a WAVE file: its header reads, but there is no decoder for it.
+  const std::string fmt("fmt \x10\0\0\0\x55\0\x01\0\x44\xAC\0\0\x80\x3E\0\0\x01\0\0\0", 24);
+  const std::string data = "data" + std::string("\x00\x10\0\0", 4) + std::string(4096, 'x');
+  const std::string body = "WAVE" + fmt + data;
+  std::string bytes = "RIFF";
+  for (int shift = 0; shift < 32; shift += 8)
+    bytes += static_cast<char>((body.size() >> shift) & 0xFF);
+  bytes += body;
+  QFile file(dir_.filePath(QStringLiteral("mpeg.wav")));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+  file.close();
+
+  auto player = makeSdlPlayer(1, PlayerKind::Effect);
+  player->open(file.fileName());
+  EXPECT_EQ(player->mode(), Mode::Stopped);
+  try {
+    player->play();
+    FAIL() << "played a sound it cannot decode";
+  } catch (const GameError& error) {
+    EXPECT_TRUE(error.message().contains(file.fileName()));
+  }
+  EXPECT_EQ(player->mode(), Mode::Stopped);
 }
 
 TEST_F(Players, EffectPlayersSoundTogether) {
