@@ -28,9 +28,12 @@ QString pictureFault(const QString& found, QImageReader::ImageReaderError error)
   }
 }
 
-QImage readPicture(const QString& path, const char* format) {
+QImage readPicture(const QString& path, const QByteArray& format) {
   const QString found = findCaseInsensitive(path);
   QImageReader reader(found, format);
+  // The format is the one asked for. Guessing it from the contents would also load every
+  // image plugin installed, and the libraries they need, for pictures that are bitmaps.
+  reader.setAutoDetectImageFormat(false);
   QImage picture = reader.read();
   if (picture.isNull()) {
     throw GameError(QStringLiteral("画像ファイル %1 を読めません: %2")
@@ -51,12 +54,13 @@ void Tban::BMPLoad() {
     if (name == nullptr) continue;
     const QString path = folder + hostPath(QString::fromUtf8(name));
     if (slot == PanelSlot) {
-      ImgT->setPixmap(QPixmap::fromImage(readPicture(path, nullptr)));
+      // The side panel's picture is read in the format its name says.
+      ImgT->setPixmap(QPixmap::fromImage(readPicture(path, QFileInfo(path).suffix().toLatin1())));
     } else if (slot == FloorSlot) {
-      Back = readPicture(path, "BMP");
+      Back = readPicture(path, QByteArrayLiteral("BMP"));
     } else {
       // Refilled in place, so `boy` shows the new skin at once.
-      U.at(static_cast<size_t>(slot)) = readPicture(path, "BMP");
+      U.at(static_cast<size_t>(slot)) = readPicture(path, QByteArrayLiteral("BMP"));
     }
   }
 }

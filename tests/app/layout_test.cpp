@@ -136,6 +136,32 @@ TEST(Layout, EveryControlStandsWhereItShould) {
   EXPECT_TRUE(game->ImgT->hasScaledContents());
 }
 
+// The window's faces are used without fallback faces: every character written in them must be
+// in them, or it would show as a box.
+TEST(Layout, EveryCharacterWrittenInTheGamesFacesIsInThem) {
+  GameFolder folder;
+  Game game(folder);
+  if (!(game->font().styleStrategy() & QFont::NoFontMerging) != 0) {
+    GTEST_SKIP() << "the game's faces are not installed: the system's fallbacks are used";
+  }
+  std::vector<std::pair<QString, QFont>> texts{{game->Label11->text(), game->font()}};
+  for (const QWidget* widget : game->findChildren<QWidget*>()) {
+    if (!textOf(widget).isEmpty()) texts.emplace_back(textOf(widget), widget->font());
+  }
+  for (QAction* menu : game->menuBar()->actions()) {
+    texts.emplace_back(menu->text(), game->menuBar()->font());
+  }
+  for (const auto& [text, font] : texts) {
+    if ((font.styleStrategy() & QFont::NoFontMerging) == 0) continue;
+    const QFontMetrics metrics(font);
+    for (const char32_t character : text.toUcs4()) {
+      EXPECT_TRUE(metrics.inFontUcs4(character))
+          << "U+" << std::hex << static_cast<uint32_t>(character) << " of \"" << text.toStdString()
+          << "\" is not in " << font.family().toStdString();
+    }
+  }
+}
+
 TEST(Layout, MenusHoldEveryItemInOrder) {
   GameFolder folder;
   Game game(folder);
