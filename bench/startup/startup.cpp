@@ -33,6 +33,9 @@ namespace fs = std::filesystem;
 
 constexpr auto MapTimeout = std::chrono::seconds(30);
 constexpr auto Settle = std::chrono::seconds(3);
+// After a program ends, the kernel and the X server are still giving its memory and windows
+// back for a while: the next run waits, so neither program pays for the other's exit.
+constexpr auto Rest = std::chrono::seconds(1);
 
 struct Sample {
   double mapMs = 0;
@@ -137,6 +140,7 @@ bool waitForMap(xcb_connection_t* x, Clock::time_point deadline) {
 
 bool runOnce(xcb_connection_t* x, const std::string& display, const fs::path& folder,
              Program& program, bool keep) {
+  std::this_thread::sleep_for(Rest);
   drain(x);
   const auto started = Clock::now();
   const pid_t pid = fork();
