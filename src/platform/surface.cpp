@@ -7,145 +7,211 @@
 #include <cstring>
 
 namespace boxyard {
+namespace {
 
-// The image's rows are left unwritten (an allocation this large is mapped fresh, and a page
-// costs nothing until it is first written); every band starts as a plain black row.
-Surface::Surface(QWidget* parent)
-    : QWidget(parent), image_(ImageWidth, ImageHeight, QImage::Format_RGB32) {
+constexpr QRect Bounds(0, 0, Surface::ImageWidth, Surface::ImageHeight);
+
+size_t bytes(int pixels) {
+  return static_cast<size_t>(pixels) * 4;
+}
+
+}  // namespace
+
+Surface::Surface(QWidget* parent) : QWidget(parent) {
   QImage black(ImageWidth, 1, QImage::Format_RGB32);
   black.fill(Qt::black);
-  plainRow_.fill(black);
+  bandRows_.fill(black);
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void Surface::realise(int top, int bottom) const {
-  top = std::max(top, 0);
-  bottom = std::min(bottom, ImageHeight - 1);
-  if (bottom < top) return;
-  for (int band = bandOf(top); band <= bandOf(bottom); ++band) {
-    QImage& row = plainRow_.at(static_cast<size_t>(band));
-    if (row.isNull()) continue;
-    const int last = std::min((band + 1) * BandRows, ImageHeight);
-    for (int y = band * BandRows; y < last; ++y) {
-      std::memcpy(image_.scanLine(y), row.constScanLine(0), static_cast<size_t>(ImageWidth) * 4);
+QRect Surface::tileRect(int column, int band) {
+  return QRect(column * TileWidth, band * TileRows, TileWidth, TileRows) & Bounds;
+}
+
+QImage& Surface::tile(int column, int band) {
+  return tiles_.at(static_cast<size_t>(band * Columns + column));
+}
+
+const QImage& Surface::tile(int column, int band) const {
+  return tiles_.at(static_cast<size_t>(band * Columns + column));
+}
+
+void Surface::realise(const QRect& area) {
+  const QRect a = area & Bounds;
+  if (a.isEmpty()) return;
+  for (int band = a.top() / TileRows; band <= a.bottom() / TileRows; ++band) {
+    const uchar* row = bandRows_.at(static_cast<size_t>(band)).constScanLine(0);
+    for (int column = a.left() / TileWidth; column <= a.right() / TileWidth; ++column) {
+      QImage& pixels = tile(column, band);
+      if (!pixels.isNull()) continue;
+      const QRect r = tileRect(column, band);
+      pixels = QImage(r.size(), QImage::Format_RGB32);
+      for (int y = 0; y < r.height(); ++y) {
+        std::memcpy(pixels.scanLine(y), row + bytes(r.left()), bytes(r.width()));
+      }
     }
-    row = QImage();
   }
 }
 
-void Surface::draw(int x, int y, const QImage& picture) {
-  const QRect target = QRect(x, y, picture.width(), picture.height()) & image_.rect();
+void Surface::write(QPoint at, const QImage& pixels) {
+  const QRect target = QRect(at, pixels.size()) & Bounds;
   if (target.isEmpty()) return;
-  realise(target.top(), target.bottom());
-  if (picture.format() == QImage::Format_RGB32 || picture.format() == QImage::Format_ARGB32) {
-    // Straight row copies: a full redraw of a large level stays well under a millisecond.
-    const auto bytes = static_cast<size_t>(target.width()) * 4;
-    const auto fromOffset = static_cast<ptrdiff_t>(target.left() - x) * 4;
-    const auto toOffset = static_cast<ptrdiff_t>(target.left()) * 4;
-    for (int row = target.top(); row <= target.bottom(); ++row) {
-      std::memcpy(image_.scanLine(row) + toOffset, picture.constScanLine(row - y) + fromOffset,
-                  bytes);
+  realise(target);
+  for (int y = target.top(); y <= target.bottom(); ++y) {
+    const uchar* from = pixels.constScanLine(y - at.y());
+    for (int column = target.left() / TileWidth; column <= target.right() / TileWidth; ++column) {
+      const QRect r = tileRect(column, y / TileRows);
+      const int left = std::max(target.left(), r.left());
+      const int right = std::min(target.right(), r.right());
+      std::memcpy(tile(column, y / TileRows).scanLine(y - r.top()) + bytes(left - r.left()),
+                  from + bytes(left - at.x()), bytes(right - left + 1));
     }
+  }
+}
+
+QImage Surface::read(const QRect& area) const {
+  QImage pixels(area.size(), QImage::Format_RGB32);
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    const int band = y / TileRows;
+    for (int column = area.left() / TileWidth; column <= area.right() / TileWidth; ++column) {
+      const QRect r = tileRect(column, band);
+      const int left = std::max(area.left(), r.left());
+      const int right = std::min(area.right(), r.right());
+      const QImage& own = tile(column, band);
+      const uchar* from =
+          own.isNull() ? bandRows_.at(static_cast<size_t>(band)).constScanLine(0) + bytes(left)
+                       : own.constScanLine(y - r.top()) + bytes(left - r.left());
+      std::memcpy(pixels.scanLine(y - area.top()) + bytes(left - area.left()), from,
+                  bytes(right - left + 1));
+    }
+  }
+  return pixels;
+}
+
+void Surface::draw(int x, int y, const QImage& picture) {
+  const QRect target = QRect(x, y, picture.width(), picture.height()) & Bounds;
+  if (target.isEmpty()) return;
+  // Straight row copies: a full redraw of a large level stays well under a millisecond.
+  if (picture.format() == QImage::Format_RGB32 || picture.format() == QImage::Format_ARGB32) {
+    write({x, y}, picture);
   } else {
-    QPainter painter(&image_);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(x, y, picture);
+    write({x, y}, picture.convertToFormat(QImage::Format_RGB32));
   }
   update(target);
 }
 
-void Surface::fillRow(QRgb* line, const QRect& whole, const QRect& box, bool edgeRow) const {
+void Surface::fillRow(QRgb* line, int offset, const QRect& whole, const QRect& box,
+                      bool edgeRow) const {
   const QRgb fill = fill_.rgb();
   const QRgb pen = pen_.rgb();
   for (int x = box.left(); x <= box.right(); ++x) {
     const bool edge = edgeRow || x == whole.left() || x == whole.right();
-    line[x] = edge ? pen : fill;
+    line[x - offset] = edge ? pen : fill;
   }
 }
 
 void Surface::rectangle(int left, int top, int right, int bottom) {
   if (right <= left || bottom <= top) return;
   const QRect whole(QPoint(left, top), QPoint(right - 1, bottom - 1));
-  const QRect box = whole & image_.rect();
+  const QRect box = whole & Bounds;
   if (box.isEmpty()) return;
   // When the top and bottom edges look like the inside, every row of the box is alike.
   const bool solid = pen_.rgb() == fill_.rgb();
-  // Plain bands that shared a row share the row with this rectangle on it.
+  // Bands that shared a row share the row with this rectangle on it.
   QImage before;
   QImage after;
-  for (int band = bandOf(box.top()); band <= bandOf(box.bottom()); ++band) {
-    const int first = band * BandRows;
-    const int last = std::min(first + BandRows, ImageHeight) - 1;
-    const auto holds = [&](int y) { return y >= first && y <= last; };
-    QImage& row = plainRow_.at(static_cast<size_t>(band));
-    const bool covered = first >= box.top() && last <= box.bottom();
-    if (!row.isNull() && covered && (solid || !(holds(whole.top()) || holds(whole.bottom())))) {
+  for (int band = box.top() / TileRows; band <= box.bottom() / TileRows; ++band) {
+    const QRect rows = tileRect(0, band) | tileRect(Columns - 1, band);
+    const auto holds = [&rows](int y) { return y >= rows.top() && y <= rows.bottom(); };
+    const bool covered = rows.top() >= box.top() && rows.bottom() <= box.bottom();
+    if (covered && (solid || !(holds(whole.top()) || holds(whole.bottom())))) {
+      QImage& row = bandRows_.at(static_cast<size_t>(band));
       if (before.isNull() || row.cacheKey() != before.cacheKey()) {
         before = row;
         after = row.copy();
-        fillRow(reinterpret_cast<QRgb*>(after.scanLine(0)), whole, box, false);
+        fillRow(reinterpret_cast<QRgb*>(after.scanLine(0)), 0, whole, box, false);
       }
       row = after;
-      continue;
+    } else {
+      realise(box & rows);
     }
-    realise(first, last);
-    for (int y = std::max(first, box.top()); y <= std::min(last, box.bottom()); ++y) {
-      fillRow(reinterpret_cast<QRgb*>(image_.scanLine(y)), whole, box,
-              y == whole.top() || y == whole.bottom());
+    // Tiles with pixels of their own are painted on.
+    for (int column = box.left() / TileWidth; column <= box.right() / TileWidth; ++column) {
+      QImage& pixels = tile(column, band);
+      if (pixels.isNull()) continue;
+      const QRect r = tileRect(column, band);
+      const QRect part = box & r;
+      for (int y = part.top(); y <= part.bottom(); ++y) {
+        fillRow(reinterpret_cast<QRgb*>(pixels.scanLine(y - r.top())), r.left(), whole, part,
+                y == whole.top() || y == whole.bottom());
+      }
     }
   }
   update(box);
 }
 
 void Surface::text(const QRect& box, const QString& text, const QFont& font, QColor color) {
-  // The rows a line of this font can reach from the box's top, with room for a glyph that
-  // rises above it; only those are written out, and the painter keeps to them.
-  const int reach = std::max(box.height(), QFontMetrics(font).height());
-  const QRect rows = QRect(0, box.top() - reach, ImageWidth, 3 * reach) & image_.rect();
-  if (rows.isEmpty()) return;
-  realise(rows.top(), rows.bottom());
-  QPainter painter(&image_);
-  painter.setClipRect(rows);
-  painter.setFont(font);
-  painter.setPen(color);
-  painter.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+  // The text is written on a copy of the part of the picture it can reach (its line, with
+  // room all round for a glyph that overhangs), then copied back.
+  const QFontMetrics metrics(font);
+  const int reach = std::max(box.height(), metrics.height());
+  const int width = std::max(box.width(), metrics.horizontalAdvance(text));
+  const QRect area =
+      QRect(box.left() - reach, box.top() - reach, width + 2 * reach, 3 * reach) & Bounds;
+  if (area.isEmpty()) return;
+  realise(area);
+  QImage pixels = read(area);
+  {
+    QPainter painter(&pixels);
+    painter.translate(-area.topLeft());
+    painter.setFont(font);
+    painter.setPen(color);
+    painter.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+  }
+  write(area.topLeft(), pixels);
   update(box);
 }
 
 const QImage& Surface::image() const {
-  realise(0, ImageHeight - 1);
-  return image_;
+  whole_ = read(Bounds);
+  return whole_;
 }
 
 QRgb Surface::pixel(int x, int y) const {
-  if (image_.rect().contains(x, y) && plain(bandOf(y))) {
-    return plainRow_.at(static_cast<size_t>(bandOf(y))).pixel(x, 0);
+  if (!Bounds.contains(x, y)) {
+    qWarning("Surface::pixel: (%d, %d) is outside the picture", x, y);
+    return 0;
   }
-  return image_.pixel(x, y);
+  const QRect r = tileRect(x / TileWidth, y / TileRows);
+  const QImage& own = tile(x / TileWidth, y / TileRows);
+  if (own.isNull()) return bandRows_.at(static_cast<size_t>(y / TileRows)).pixel(x, 0);
+  return own.pixel(x - r.left(), y - r.top());
 }
 
 void Surface::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  const QRect area = event->rect() & image_.rect();
+  const QRect area = event->rect() & Bounds;
   if (area.isEmpty()) return;
-  // Bands shown alike (written out, or repeating the same row) are painted in one call.
-  const auto look = [this](int band) {
-    return plain(band) ? plainRow_.at(static_cast<size_t>(band)).cacheKey() : qint64{0};
-  };
-  const int lastBand = bandOf(area.bottom());
-  for (int band = bandOf(area.top()); band <= lastBand;) {
-    int end = band;
-    while (end < lastBand && look(end + 1) == look(band)) ++end;
-    const int top = std::max(area.top(), band * BandRows);
-    const int bottom = std::min(area.bottom(), (end + 1) * BandRows - 1);
-    const QRect part(area.left(), top, area.width(), bottom - top + 1);
-    if (plain(band)) {
-      const QImage& row = plainRow_.at(static_cast<size_t>(band));
-      painter.drawImage(part, row, QRect(area.left(), 0, area.width(), 1));
-    } else {
-      painter.drawImage(part, image_, part);
+  const int lastColumn = area.right() / TileWidth;
+  for (int band = area.top() / TileRows; band <= area.bottom() / TileRows; ++band) {
+    const QRect rows = (tileRect(0, band) | tileRect(Columns - 1, band)) & area;
+    for (int column = area.left() / TileWidth; column <= lastColumn;) {
+      const QImage& own = tile(column, band);
+      if (!own.isNull()) {
+        const QRect r = tileRect(column, band);
+        const QRect part = r & rows;
+        painter.drawImage(part.topLeft(), own, part.translated(-r.topLeft()));
+        ++column;
+        continue;
+      }
+      // A run of tiles showing the band's row, in one call.
+      int end = column;
+      while (end < lastColumn && tile(end + 1, band).isNull()) ++end;
+      const QRect part = (tileRect(column, band) | tileRect(end, band)) & rows;
+      painter.drawImage(part, bandRows_.at(static_cast<size_t>(band)),
+                        QRect(part.left(), 0, part.width(), 1));
+      column = end + 1;
     }
-    band = end + 1;
   }
 }
 

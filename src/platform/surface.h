@@ -42,23 +42,31 @@ class Surface : public QWidget {
   void mousePressEvent(QMouseEvent* event) override;
 
  private:
-  // The image is kept in bands of rows. A band nothing has been drawn on but whole-width
-  // fills (the clearing) is kept as the one row all its rows repeat, and its rows of the
-  // image are left unwritten: the memory of a large picture is not touched until something
-  // is drawn there, which at start-up is the level's rows only.
-  static constexpr int BandRows = 16;
-  static constexpr int Bands = (ImageHeight + BandRows - 1) / BandRows;
+  // The picture is kept in tiles of 128 × 16 pixels. A tile nothing has been drawn on but
+  // whole-width fills (the clearing) is not kept at all: it shows its band's row, the one row
+  // all rows of the band repeat. A tile gets pixels of its own when something is drawn on it.
+  // Start-up so writes only the first level's part of the picture (memory first written
+  // costs a page fault per 4 KiB, and is the most of what drawing a whole picture costs).
+  static constexpr int TileWidth = 128;
+  static constexpr int TileRows = 16;
+  static constexpr int Columns = (ImageWidth + TileWidth - 1) / TileWidth;
+  static constexpr int Bands = (ImageHeight + TileRows - 1) / TileRows;
 
-  [[nodiscard]] static int bandOf(int y) { return y / BandRows; }
-  [[nodiscard]] bool plain(int band) const {
-    return !plainRow_.at(static_cast<size_t>(band)).isNull();
-  }
-  // Writes out the plain bands that hold rows `top` to `bottom`.
-  void realise(int top, int bottom) const;
-  void fillRow(QRgb* line, const QRect& whole, const QRect& box, bool edgeRow) const;
+  [[nodiscard]] static QRect tileRect(int column, int band);
+  [[nodiscard]] QImage& tile(int column, int band);
+  [[nodiscard]] const QImage& tile(int column, int band) const;
+  // Gives the tiles over `area` pixels of their own.
+  void realise(const QRect& area);
+  // Writes 32-bit `pixels` onto the picture with their top-left at `at`.
+  void write(QPoint at, const QImage& pixels);
+  // The picture's pixels over `area`, which lies within it.
+  [[nodiscard]] QImage read(const QRect& area) const;
+  // Fills the pixels of `box` on one row, `line` starting at x = `offset`.
+  void fillRow(QRgb* line, int offset, const QRect& whole, const QRect& box, bool edgeRow) const;
 
-  mutable QImage image_;
-  mutable std::array<QImage, Bands> plainRow_;  // null once the band's rows are in the image
+  std::array<QImage, static_cast<size_t>(Bands)> bandRows_;
+  std::array<QImage, static_cast<size_t>(Bands) * Columns> tiles_;  // null: shows the band's row
+  mutable QImage whole_;                                            // what image() last gave
   QColor pen_{Qt::black};
   QColor fill_{Qt::white};
 };

@@ -1,4 +1,4 @@
-// The drawing surface keeps bands it has not drawn on as one repeated row: whatever is drawn,
+// The drawing surface keeps the tiles it has not drawn on as their band's row: whatever is drawn,
 // the picture it reports, the pixels it answers and what it paints on the screen must be
 // those of a plain image that had every operation applied at once.
 #include "platform/surface.h"
