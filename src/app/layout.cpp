@@ -69,9 +69,12 @@ struct EditLook {
 
 QLineEdit* edit(QWidget* parent, const char* name, QRect geometry, const QString& text,
                 const Look* own, EditLook how) {
-  auto* box = new QLineEdit(text, parent);
+  // The text comes once the box has its font: a box made with its text lays the text out in
+  // the application's default font first, fallback faces and all.
+  auto* box = new QLineEdit(parent);
   place(box, name, geometry);
   if (own != nullptr) apply(box, *own);
+  box->setText(text);
   QPalette palette = box->palette();
   palette.setColor(QPalette::Base, how.base);
   box->setPalette(palette);
