@@ -26,7 +26,7 @@ void BM_FullRedraw27x27(benchmark::State& state) {
   Game game(folder);
   for (auto _ : state) {
     game->Gamen();
-    benchmark::DoNotOptimize(game->Canvas->image().constBits());
+    benchmark::DoNotOptimize(game->Canvas->pixel(40, 40));
   }
 }
 BENCHMARK(BM_FullRedraw27x27)->Unit(benchmark::kMicrosecond);
@@ -38,7 +38,7 @@ void BM_OneCell(benchmark::State& state) {
   for (auto _ : state) {
     game->Canvas->draw(32 + 48 * c, 32, game->U[6]);
     c = (c + 1) % 27;
-    benchmark::DoNotOptimize(game->Canvas->image().constBits());
+    benchmark::DoNotOptimize(game->Canvas->pixel(40, 40));
   }
 }
 BENCHMARK(BM_OneCell)->Unit(benchmark::kMicrosecond);

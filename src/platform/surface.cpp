@@ -57,14 +57,16 @@ void Surface::write(QPoint at, const QImage& pixels) {
   const QRect target = QRect(at, pixels.size()) & Bounds;
   if (target.isEmpty()) return;
   realise(target);
-  for (int y = target.top(); y <= target.bottom(); ++y) {
-    const uchar* from = pixels.constScanLine(y - at.y());
+  for (int band = target.top() / TileRows; band <= target.bottom() / TileRows; ++band) {
     for (int column = target.left() / TileWidth; column <= target.right() / TileWidth; ++column) {
-      const QRect r = tileRect(column, y / TileRows);
-      const int left = std::max(target.left(), r.left());
-      const int right = std::min(target.right(), r.right());
-      std::memcpy(tile(column, y / TileRows).scanLine(y - r.top()) + bytes(left - r.left()),
-                  from + bytes(left - at.x()), bytes(right - left + 1));
+      const QRect r = tileRect(column, band);
+      const QRect part = target & r;
+      QImage& own = tile(column, band);
+      const size_t length = bytes(part.width());
+      for (int y = part.top(); y <= part.bottom(); ++y) {
+        std::memcpy(own.scanLine(y - r.top()) + bytes(part.left() - r.left()),
+                    pixels.constScanLine(y - at.y()) + bytes(part.left() - at.x()), length);
+      }
     }
   }
 }
