@@ -8,7 +8,9 @@ int main(int argc, char* argv[]) {
   boxyard::declineAbsentSessionBus();
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("boxyard"));
-  QApplication::setStyle(new boxyard::WindowStyle);  // the application owns it
+  auto* style = new boxyard::WindowStyle;
+  style->setParent(&app);  // the application deletes it
+  QApplication::setStyle(style);
   boxyard::Tban window;
   window.show();
   return QApplication::exec();

@@ -141,7 +141,7 @@ TEST(Layout, EveryControlStandsWhereItShould) {
 TEST(Layout, EveryCharacterWrittenInTheGamesFacesIsInThem) {
   GameFolder folder;
   Game game(folder);
-  if (!(game->font().styleStrategy() & QFont::NoFontMerging) != 0) {
+  if ((game->font().styleStrategy() & QFont::NoFontMerging) == 0) {
     GTEST_SKIP() << "the game's faces are not installed: the system's fallbacks are used";
   }
   std::vector<std::pair<QString, QFont>> texts{{game->Label11->text(), game->font()}};
