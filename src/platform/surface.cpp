@@ -28,6 +28,10 @@ QRect Surface::tileRect(int column, int band) {
   return QRect(column * TileWidth, band * TileRows, TileWidth, TileRows) & Bounds;
 }
 
+QRect Surface::bandRect(int band) {
+  return QRect(0, band * TileRows, ImageWidth, TileRows) & Bounds;
+}
+
 QImage& Surface::tile(int column, int band) {
   return tiles_.at(static_cast<size_t>(band * Columns + column));
 }
@@ -123,7 +127,7 @@ void Surface::rectangle(int left, int top, int right, int bottom) {
   QImage before;
   QImage after;
   for (int band = box.top() / TileRows; band <= box.bottom() / TileRows; ++band) {
-    const QRect rows = tileRect(0, band) | tileRect(Columns - 1, band);
+    const QRect rows = bandRect(band);
     const auto holds = [&rows](int y) { return y >= rows.top() && y <= rows.bottom(); };
     const bool covered = rows.top() >= box.top() && rows.bottom() <= box.bottom();
     if (covered && (solid || !(holds(whole.top()) || holds(whole.bottom())))) {
@@ -174,9 +178,8 @@ void Surface::text(const QRect& box, const QString& text, const QFont& font, QCo
   update(box);
 }
 
-const QImage& Surface::image() const {
-  whole_ = read(Bounds);
-  return whole_;
+QImage Surface::image() const {
+  return read(Bounds);
 }
 
 QRgb Surface::pixel(int x, int y) const {
@@ -196,7 +199,7 @@ void Surface::paintEvent(QPaintEvent* event) {
   if (area.isEmpty()) return;
   const int lastColumn = area.right() / TileWidth;
   for (int band = area.top() / TileRows; band <= area.bottom() / TileRows; ++band) {
-    const QRect rows = (tileRect(0, band) | tileRect(Columns - 1, band)) & area;
+    const QRect rows = bandRect(band) & area;
     for (int column = area.left() / TileWidth; column <= lastColumn;) {
       const QImage& own = tile(column, band);
       if (!own.isNull()) {

@@ -30,8 +30,8 @@ class Surface : public QWidget {
   // Writes text in the given font and colour with its box's top-left at (x, y).
   void text(const QRect& box, const QString& text, const QFont& font, QColor color);
 
-  // The whole picture, as a screen check compares it.
-  [[nodiscard]] const QImage& image() const;
+  // The whole picture, put together from the tiles, as a screen check compares it.
+  [[nodiscard]] QImage image() const;
   [[nodiscard]] QRgb pixel(int x, int y) const;
 
  signals:
@@ -53,6 +53,8 @@ class Surface : public QWidget {
   static constexpr int Bands = (ImageHeight + TileRows - 1) / TileRows;
 
   [[nodiscard]] static QRect tileRect(int column, int band);
+  // The rows of a band, across the whole picture.
+  [[nodiscard]] static QRect bandRect(int band);
   [[nodiscard]] QImage& tile(int column, int band);
   [[nodiscard]] const QImage& tile(int column, int band) const;
   // Gives the tiles over `area` pixels of their own.
@@ -66,7 +68,6 @@ class Surface : public QWidget {
 
   std::array<QImage, static_cast<size_t>(Bands)> bandRows_;
   std::array<QImage, static_cast<size_t>(Bands) * Columns> tiles_;  // null: shows the band's row
-  mutable QImage whole_;                                            // what image() last gave
   QColor pen_{Qt::black};
   QColor fill_{Qt::white};
 };
