@@ -208,7 +208,9 @@ struct SdlAudio::WaveFile {
   Uint32 bytes = 0;
 };
 
-bool SdlAudio::readWave(const Device& d, const QByteArray& file, WaveFile& read, QString& error) {
+bool SdlAudio::decodeWave(const QByteArray& file, Wave& wave, QString& error) {
+  const Device& d = device();
+  WaveFile read(d.sdl);
   // The player reads why in Japanese; SDL's own words are English.
   if (file.size() > INT32_MAX ||
       d.sdl->loadWave(d.sdl->fromMemory(file.constData(), static_cast<int>(file.size())), 1,
@@ -216,13 +218,6 @@ bool SdlAudio::readWave(const Device& d, const QByteArray& file, WaveFile& read,
     error = QStringLiteral("WAVE 形式の音として読めません");
     return false;
   }
-  return true;
-}
-
-bool SdlAudio::decodeWave(const QByteArray& file, Wave& wave, QString& error) {
-  const Device& d = device();
-  WaveFile read(d.sdl);
-  if (!readWave(d, file, read, error)) return false;
   const SDL_AudioSpec& spec = read.spec;
   SDL_AudioCVT convert{};
   if (d.sdl->buildConverter(&convert, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, 2,

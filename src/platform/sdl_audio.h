@@ -69,8 +69,6 @@ class SdlAudio {
   void launch();
   Device openDevice();
   const Device& device();
-  // Reads a WAV file as SDL decodes it; false, with the reason, when it cannot.
-  static bool readWave(const Device& d, const QByteArray& file, WaveFile& read, QString& error);
   // On the worker, once the device is open.
   void startMusic(const Device& d);
   void lock();

@@ -18,10 +18,13 @@ GameError openError(const QString& path, const QString& reason) {
   return GameError(QStringLiteral("サウンドファイル %1 を開けません: %2").arg(path, reason));
 }
 
-QString existingFile(const QString& path) {
-  QString found = findCaseInsensitive(path);
+// The whole file, found whatever the case of its name.
+QByteArray readSoundFile(const QString& path) {
+  const QString found = findCaseInsensitive(path);
   if (!QFileInfo(found).isFile()) throw openError(path, QStringLiteral("ファイルがありません"));
-  return found;
+  // Read as the game reads every file: a fault is told in Japanese, naming the file.
+  const std::string bytes = readTextFile(found);
+  return {bytes.data(), static_cast<qsizetype>(bytes.size())};
 }
 
 // What a player keeps of its file whether or not it sounds: the name, and for timing by the
@@ -81,8 +84,7 @@ class EffectPlayer final : public PlayerBase {
   // opening never waits for the device (the window opens its sounds before it is shown).
   void open(const QString& path) override {
     close();
-    const std::string bytes = readTextFile(existingFile(path));
-    QByteArray file(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    QByteArray file = readSoundFile(path);
     const int64_t length = waveLengthMs(file);
     if (length < 0) throw openError(path, QStringLiteral("WAVE 形式の音として読めません"));
     file_ = std::move(file);
@@ -140,10 +142,7 @@ class MusicPlayer final : public PlayerBase {
 
   void open(const QString& path) override {
     close();
-    const QString file = existingFile(path);
-    // Read as the game reads every file: a fault is told in Japanese, naming the file.
-    const std::string bytes = readTextFile(file);
-    QByteArray tune(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    QByteArray tune = readSoundFile(path);
     // The synthesiser takes almost any bytes for a tune; check the file really is one.
     const int64_t length = midiLengthMs(tune);
     if (length < 0) throw openError(path, QStringLiteral("MIDI ファイルではありません"));
