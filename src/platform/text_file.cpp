@@ -114,7 +114,7 @@ std::string readTextFile(const QString& path) {
 
 std::string readChosenFile(const QString& chosen) {
   const QString path = findCaseInsensitive(chosen);
-  if (!fileExistsAnyCase(path)) {
+  if (!QFileInfo(path).isFile()) {
     throw GameError(QStringLiteral("ファイル %1 が見つかりません").arg(chosen));
   }
   return readTextFile(path);
