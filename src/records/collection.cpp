@@ -3,21 +3,17 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <algorithm>
-#include <cctype>
 #include <optional>
-#include <string_view>
 #include <vector>
 
 #include "app/tban.h"
 #include "game/format/maze_text.h"
-#include "game/levels/level_rules.h"
 #include "game/levels/maze_convert.h"
 #include "game/levels/outside.h"
 #include "game/levels/solver.h"
-#include "game/levels/text_input.h"
-#include "game/levels/xsb.h"
 #include "platform/game_error.h"
 #include "platform/text_file.h"
+#include "records/collection_read.h"
 
 namespace boxyard {
 namespace {
@@ -35,150 +31,6 @@ constexpr int32_t UnprovenLimit = 999;
 // at most 2.6 s of processor time each.
 constexpr size_t SearchUnits = 64'000'000;
 constexpr size_t MostPositions = 200'000;
-
-// A level of the collection: the board when it keeps every rule, otherwise why not.
-struct Entry {
-  int index = 0;
-  std::string title;
-  int width = 0;
-  int height = 0;
-  std::optional<Level> level;
-  int line = 0;    // the line at fault
-  QString reason;  // why the level is refused
-};
-
-// A title from the player's text, safe to show: no control characters, not too long.
-QString shownTitle(const std::string& title) {
-  QString shown = QString::fromUtf8(title);
-  for (QChar& c : shown) {
-    if (c.category() == QChar::Other_Control) c = QLatin1Char(' ');
-  }
-  shown = shown.simplified();
-  return shown.size() > 40 ? shown.left(40) + QStringLiteral("…") : shown;
-}
-
-QString label(const Entry& entry) {
-  const QString title = shownTitle(entry.title);
-  if (title.isEmpty()) return QStringLiteral("%1 番目の迷路").arg(entry.index);
-  return QStringLiteral("%1 番目の迷路「%2」").arg(QString::number(entry.index), title);
-}
-
-// The text's lines as the collection reader counts them, after a byte-order mark.
-std::vector<std::string_view> sourceLines(std::string_view text) {
-  return levels::textLines(levels::withoutByteOrderMark(text));
-}
-
-// A character of the player's text as a message shows it: printable ones in quotes, the rest
-// by their code. `from` starts at the character.
-QString shownCharacter(std::string_view from) {
-  const auto byte = static_cast<unsigned char>(from.front());
-  if (byte == '\t') return QStringLiteral("（タブ）");
-  if (byte < 0x20 || byte == 0x7F) {
-    return QStringLiteral("（文字コード %1）").arg(byte, 2, 16, QLatin1Char('0')).toUpper();
-  }
-  if (byte < 0x80) return QStringLiteral("「%1」").arg(QLatin1Char(static_cast<char>(byte)));
-  // One character of UTF-8, when it is one; a text in another encoding shows its first byte.
-  const QString decoded =
-      QString::fromUtf8(from.data(), static_cast<qsizetype>(std::min<size_t>(from.size(), 4)));
-  if (!decoded.isEmpty() && decoded.front() != QChar::ReplacementCharacter) {
-    const int length = decoded.front().isHighSurrogate() ? 2 : 1;
-    return QStringLiteral("「%1」").arg(decoded.left(length));
-  }
-  return QStringLiteral("（文字コード %1）").arg(byte, 2, 16, QLatin1Char('0')).toUpper();
-}
-
-// Why the reader refused the board that has `line`: the line is too wide, holds a character
-// that is no cell, or is a row beyond the grid.
-QString readFault(const std::vector<std::string_view>& lines, int line, int firstLine) {
-  const std::string_view text = line >= 1 && static_cast<size_t>(line) <= lines.size()
-                                    ? levels::trimRight(lines[static_cast<size_t>(line) - 1])
-                                    : std::string_view();
-  if (text.size() > static_cast<size_t>(MaxLevelSide)) {
-    return QStringLiteral("横が %1 マスあります（%2 マスまでです）")
-        .arg(text.size())
-        .arg(MaxLevelSide);
-  }
-  for (size_t x = 0; x < text.size(); ++x) {
-    if (!cellCode(text[x])) {
-      return QStringLiteral("迷路に使えない文字%1があります（%2 文字目）")
-          .arg(shownCharacter(text.substr(x)), QString::number(x + 1));
-    }
-  }
-  if (line - firstLine >= MaxLevelSide) {
-    return QStringLiteral("縦が %1 マスを超えています").arg(MaxLevelSide);
-  }
-  return {};
-}
-
-// Why the rules refuse the level, in the player's words.
-QString ruleFault(const levels::RuleFault& fault, const Level& level) {
-  switch (fault.kind) {
-    case levels::RuleBreak::TooLarge:
-      return QStringLiteral("%1 × %2 マスで、%3 × %3 マスを超えています")
-          .arg(level.width)
-          .arg(level.height)
-          .arg(MaxLevelSide);
-    case levels::RuleBreak::SecondMan:
-      return QStringLiteral("人が %1 人います").arg(fault.men);
-    case levels::RuleBreak::NoMan:
-      return QStringLiteral("人がいません");
-    case levels::RuleBreak::NoItem:
-      return QStringLiteral("荷物がありません");
-    case levels::RuleBreak::ItemsAndPlaces:
-      return QStringLiteral("荷物が %1 個、格納置場が %2 か所あり、数が合いません")
-          .arg(fault.items)
-          .arg(fault.places);
-    case levels::RuleBreak::NotClosed:
-      return QStringLiteral("壁で囲まれていません（%1 文字目から盤の外へ出られます）")
-          .arg(fault.column);
-  }
-  return {};
-}
-
-// Every level of the collection, each either good or with the line at fault and the reason.
-std::vector<Entry> readCollection(const std::string& text) {
-  const std::vector<std::string_view> lines = sourceLines(text);
-  std::vector<Entry> found;
-  for (levels::XsbEntry& read : levels::readXsbCollection(text)) {
-    Entry entry;
-    entry.index = read.index;
-    entry.title = read.level.title;
-    entry.width = read.level.width;
-    entry.height = read.level.height;
-    if (read.error) {
-      entry.line = read.error->line();
-      entry.reason = readFault(lines, entry.line, read.level.firstLine);
-      // A fault we have no words for yet still names the level and the line.
-      if (entry.reason.isEmpty()) {
-        entry.reason =
-            QStringLiteral("遊べない迷路です（%1）").arg(QString::fromUtf8(read.error->what()));
-      }
-    } else if (const auto fault = levels::findRuleFault(read.level)) {
-      entry.line = fault->line;
-      entry.reason = ruleFault(*fault, read.level);
-    } else {
-      // Floor outside the walls would be drawn as floor: it becomes wall, as in our levels.
-      entry.level = levels::wallInOutside(std::move(read.level));
-    }
-    found.push_back(std::move(entry));
-  }
-  return found;
-}
-
-// Every piece is put in at once: a title may hold a % sign.
-QString faultText(const Entry& entry) {
-  return QStringLiteral("%1（%2 行目）: %3")
-      .arg(label(entry), QString::number(entry.line), entry.reason);
-}
-
-// The line of the level list: number and title, then the size, or why it cannot be played.
-QString listLine(const Entry& entry) {
-  const QString title = shownTitle(entry.title);
-  QString line = QString::number(entry.index);
-  if (!title.isEmpty()) line += QStringLiteral("　") + title;
-  if (!entry.level) return line + QStringLiteral("　（遊べません: %1）").arg(entry.reason);
-  return line + QStringLiteral("　（%1 × %2）").arg(entry.width).arg(entry.height);
-}
 
 // The step limit of an imported level: the fewest moves when the solver proves them in time,
 // otherwise that of a level nobody has solved.
@@ -226,7 +78,7 @@ class Busy {
 }  // namespace
 
 bool Tban::startCollectionLevel(const std::string& text) {
-  const std::vector<Entry> found = readCollection(text);
+  const std::vector<CollectionEntry> found = readCollection(text);
   if (found.empty()) {
     throw GameError(
         QStringLiteral(
@@ -236,7 +88,7 @@ bool Tban::startCollectionLevel(const std::string& text) {
   size_t pick = 0;
   if (found.size() > 1) {
     QStringList lines;
-    for (const Entry& entry : found) lines << listLine(entry);
+    for (const CollectionEntry& entry : found) lines << listLine(entry);
     const std::optional<int> answer =
         lists().chooseLine(QStringLiteral("%1 には %2 面の迷路があります。遊ぶ迷路を選んでください")
                                .arg(QFileInfo(FileName).fileName(), QString::number(found.size())),
@@ -244,10 +96,11 @@ bool Tban::startCollectionLevel(const std::string& text) {
     if (!answer || *answer < 0 || static_cast<size_t>(*answer) >= found.size()) return false;
     pick = static_cast<size_t>(*answer);
   }
-  const Entry& chosen = found[pick];
+  const CollectionEntry& chosen = found[pick];
   if (!chosen.level) {
-    throw GameError(QStringLiteral("%1 の %2（%3 行目）は遊べません: %4")
-                        .arg(FileName, label(chosen), QString::number(chosen.line), chosen.reason));
+    throw GameError(
+        QStringLiteral("%1 の %2（%3 行目）は遊べません: %4")
+            .arg(FileName, entryLabel(chosen), QString::number(chosen.line), chosen.reason));
   }
   storeCollectionLevel(
       std::make_shared<const MazeText>(levels::toMazeText(*chosen.level, MazeNo, UnprovenLimit)));
@@ -274,7 +127,7 @@ void Tban::TorikomiClick() {
                                    "迷路ファイルは「ゲーム指名」で開けます")
                         .arg(*chosen));
   }
-  const std::vector<Entry> found = readCollection(text);
+  const std::vector<CollectionEntry> found = readCollection(text);
   const QString name = QFileInfo(*chosen).fileName();
   if (found.empty()) throw GameError(QStringLiteral("%1 には迷路がありません").arg(*chosen));
 
@@ -284,7 +137,7 @@ void Tban::TorikomiClick() {
   int proven = 0;
   int unwritten = 0;
   bool writeFailed = false;
-  for (const Entry& entry : found) {
+  for (const CollectionEntry& entry : found) {
     if (!entry.level) {
       refused << faultText(entry);
       continue;

@@ -92,6 +92,7 @@ int run(const Options& o) {
       code = 1;
       break;
     case SolveStatus::kGaveUp:
+    case SolveStatus::kCancelled:  // nothing here cancels; counted as giving up
       std::printf("gave up: no solution within the search limits\n");
       code = kGaveUp;
       break;

@@ -16,6 +16,9 @@ constexpr size_t kMaxStoredPositions = 24'000'000;
 
 constexpr uint32_t kNoParent = UINT32_MAX;
 
+// Expansions between two looks at the clock and the cancel flag: a few milliseconds at most.
+constexpr size_t kStopCheckEvery = 256;
+
 struct Node {
   uint64_t hash = 0;
   uint32_t parent = kNoParent;
@@ -56,7 +59,7 @@ class Search {
     table_.assign(1 << 16, 0);
   }
 
-  SearchOutcome run(size_t maxExplored) {
+  SearchOutcome run(size_t maxExplored, const SearchStop& stop) {
     SearchOutcome out;
     std::vector<CellIndex> start = board_.startItems();
     std::sort(start.begin(), start.end());
@@ -81,6 +84,14 @@ class Search {
         return out;
       }
       if (out.explored >= maxExplored || nodes_.size() >= kMaxStoredPositions) return out;
+      // The clock and the flag are read now and then: each read costs more than an expansion.
+      if (out.explored % kStopCheckEvery == 0) {
+        if (stop.cancel != nullptr && stop.cancel->load(std::memory_order_relaxed)) {
+          out.kind = SearchOutcome::Kind::kCancelled;
+          return out;
+        }
+        if (stop.deadline && std::chrono::steady_clock::now() >= *stop.deadline) return out;
+      }
       ++out.explored;
       expand(e.node);
     }
@@ -277,8 +288,9 @@ class Search {
 
 }  // namespace
 
-SearchOutcome runSearch(const Board& board, SearchMode mode, size_t maxExplored) {
-  return Search(board, mode).run(maxExplored);
+SearchOutcome runSearch(const Board& board, SearchMode mode, size_t maxExplored,
+                        const SearchStop& stop) {
+  return Search(board, mode).run(maxExplored, stop);
 }
 
 }  // namespace boxyard::levels

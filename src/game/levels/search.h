@@ -2,8 +2,11 @@
 // modes, from the exact but costly to the quick but unproven.
 #pragma once
 
+#include <atomic>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "game/levels/board.h"
@@ -21,12 +24,19 @@ struct Push {
   int dir = 0;
 };
 
+// When a search must stop whatever it has found: a deadline and a flag from another thread.
+struct SearchStop {
+  std::optional<std::chrono::steady_clock::time_point> deadline;
+  const std::atomic<bool>* cancel = nullptr;
+};
+
 struct SearchOutcome {
-  enum class Kind { kSolved, kExhausted, kLimitReached } kind = Kind::kLimitReached;
+  enum class Kind { kSolved, kExhausted, kLimitReached, kCancelled } kind = Kind::kLimitReached;
   std::vector<Push> pushes;  // from the start, when solved
   size_t explored = 0;
 };
 
-SearchOutcome runSearch(const Board& board, SearchMode mode, size_t maxExplored);
+SearchOutcome runSearch(const Board& board, SearchMode mode, size_t maxExplored,
+                        const SearchStop& stop = {});
 
 }  // namespace boxyard::levels

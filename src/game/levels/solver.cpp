@@ -82,10 +82,19 @@ Solution solve(const Level& level, const SolverLimits& limits) {
       {SearchMode::kPushes, limits.pushSearchPositions, Optimality::kPushes},
       {SearchMode::kGreedy, limits.greedySearchPositions, Optimality::kNone},
   };
+  SearchStop stop;
+  stop.cancel = limits.cancel;
+  if (limits.time > std::chrono::steady_clock::duration::zero()) {
+    stop.deadline = std::chrono::steady_clock::now() + limits.time;
+  }
   for (const Stage& stage : stages) {
     if (stage.limit == 0) continue;
-    SearchOutcome outcome = runSearch(board, stage.mode, stage.limit);
+    SearchOutcome outcome = runSearch(board, stage.mode, stage.limit, stop);
     solution.explored += outcome.explored;
+    if (outcome.kind == SearchOutcome::Kind::kCancelled) {
+      solution.status = SolveStatus::kCancelled;
+      return solution;
+    }
     if (outcome.kind == SearchOutcome::Kind::kExhausted) {
       solution.status = SolveStatus::kUnsolvable;
       return solution;

@@ -2,6 +2,8 @@
 // search grows too large it settles for the fewest pushes, then for any solution at all.
 #pragma once
 
+#include <atomic>
+#include <chrono>
 #include <cstddef>
 #include <string>
 
@@ -9,16 +11,19 @@
 
 namespace boxyard::levels {
 
-enum class SolveStatus { kSolved, kUnsolvable, kGaveUp };
+enum class SolveStatus { kSolved, kUnsolvable, kGaveUp, kCancelled };
 
 // What the solution found is proven to be best in.
 enum class Optimality { kMoves, kPushes, kNone };
 
-// Positions each search may expand before the next, cheaper one takes over.
+// Positions each search may expand before the next, cheaper one takes over; and for the whole
+// solve, a wall-clock budget (zero: none) and a flag another thread sets to stop it early.
 struct SolverLimits {
   size_t moveSearchPositions = 1'000'000;
   size_t pushSearchPositions = 1'000'000;
   size_t greedySearchPositions = 1'000'000;
+  std::chrono::steady_clock::duration time{};
+  const std::atomic<bool>* cancel = nullptr;
 };
 
 struct Solution {

@@ -98,5 +98,30 @@ TEST(Solver, FallsBackToFewestPushesThenToAnySolution) {
   EXPECT_EQ(solve(level, tooSmall).status, SolveStatus::kGaveUp);
 }
 
+TEST(Solver, StopsWhenAnotherThreadCancelsOrTheTimeIsUp) {
+  // Needs more than one expansion, so the search reaches its first look at the flag and clock.
+  Level level = xsbLevel(
+      "#######\n"
+      "# . . #\n"
+      "# $ $ #\n"
+      "#  @  #\n"
+      "#######\n");
+  const std::atomic<bool> cancelled{true};
+  SolverLimits limits;
+  limits.cancel = &cancelled;
+  const Solution stopped = solve(level, limits);
+  EXPECT_EQ(stopped.status, SolveStatus::kCancelled);
+  EXPECT_TRUE(stopped.lurd.empty());
+
+  // A budget already spent gives up without a solution instead of searching on.
+  SolverLimits spent;
+  spent.time = std::chrono::nanoseconds(1);
+  EXPECT_EQ(solve(level, spent).status, SolveStatus::kGaveUp);
+
+  const std::atomic<bool> running{false};
+  limits.cancel = &running;
+  EXPECT_EQ(solve(level, limits).status, SolveStatus::kSolved);
+}
+
 }  // namespace
 }  // namespace boxyard::levels
