@@ -4,8 +4,10 @@
 #include <QApplication>
 #include <cstdlib>
 
+#include "support/offscreen_screen.h"
+
 int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  boxyard::test::useOffscreenScreen(1920, 1200);  // the window fits, as on a desktop
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   QApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);

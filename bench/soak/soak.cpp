@@ -30,6 +30,7 @@
 #include "app/tban.h"
 #include "platform/list_chooser.h"
 #include "platform/surface.h"
+#include "support/offscreen_screen.h"
 
 namespace boxyard {
 namespace {
@@ -323,7 +324,7 @@ int soak(int events, uint64_t seed, const QString& share) {
 }  // namespace boxyard
 
 int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  boxyard::test::useOffscreenScreen(1920, 1200);  // the window fits, as on a desktop
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("boxyard"));

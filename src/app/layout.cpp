@@ -3,10 +3,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
 
 #include "app/fonts.h"
 #include "app/tban.h"
 #include "platform/click_label.h"
+#include "platform/client_view.h"
 #include "platform/surface.h"
 
 namespace boxyard {
@@ -14,6 +16,9 @@ namespace {
 
 const QColor Black(0x00, 0x00, 0x00);
 const QColor White(0xFF, 0xFF, 0xFF);
+
+// Room left below the panel's lowest control when the client area scrolls.
+constexpr int PanelMargin = 8;
 
 // A control's own font and its colour; controls without one take their parent's.
 struct Look {
@@ -104,9 +109,12 @@ void Tban::buildLayout() {
   palette.setColor(QPalette::WindowText, Black);
   setPalette(palette);
 
-  Canvas = new Surface(this);
+  View = new ClientView(this);
+  View->setObjectName(QStringLiteral("View"));
+  Canvas = new Surface;
   Canvas->setObjectName(QStringLiteral("Canvas"));
-  setCentralWidget(Canvas);
+  View->setWidget(Canvas);
+  setCentralWidget(View);
   resize(1224, 983);
 
   const QString swap = QStringLiteral("入力した番号の迷路と現在の迷路を交換します");
@@ -200,6 +208,13 @@ void Tban::buildLayout() {
   Label6 = label(GroupBox4, "Label6", {52, 76, 64, 15}, QStringLiteral("経過時間"), &clockTitle);
   EdtPT = edit(GroupBox4, "EdtPT", {32, 96, 105, 28}, QStringLiteral(" "), &digits,
                {.readOnly = true, .tabStop = false, .base = White});
+
+  // Below this the client area scrolls: the panel and its lowest control stay reachable.
+  int lowest = 0;
+  for (const QWidget* control : GroupBox1->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    lowest = std::max(lowest, GroupBox1->y() + control->geometry().bottom() + 1);
+  }
+  Canvas->setMinimumSize(GroupBox1->geometry().right() + 1, lowest + PanelMargin);
 
   PTim = new QTimer(this);
   PTim->setObjectName(QStringLiteral("PTim"));

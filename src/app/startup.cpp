@@ -1,6 +1,7 @@
 // Start-up, the level start and shutdown.
 #include <QDir>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QTimer>
 
@@ -48,8 +49,11 @@ void Tban::FormCreate() {
   GridKind = 1;
   CharToolState = 0;
   CharPaint = 0;
-  resize(WindowSize);  // the frame is taken off when the window system knows it
+  // Never larger than the screen; the frame is taken off when the window system knows it.
+  resize(windowSizeOnScreen());
   move(0, 0);
+  // The client area takes its size now, so the first level is fitted to what will be shown.
+  if (layout() != nullptr) layout()->activate();
   BoardLeft = 32;
   BoardTop = 32;
   LevelCount = ShippedLevels;

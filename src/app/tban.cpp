@@ -155,9 +155,15 @@ void Tban::showEvent(QShowEvent* event) {
   watch->start();
 }
 
+QSize Tban::windowSizeOnScreen() const {
+  const QScreen* where = screen();
+  return where == nullptr ? WindowSize : WindowSize.boundedTo(where->availableGeometry().size());
+}
+
 void Tban::fitFrame(const QMargins& frame) {
-  resize(WindowSize.width() - frame.left() - frame.right(),
-         WindowSize.height() - frame.top() - frame.bottom());
+  const QSize outer = windowSizeOnScreen();
+  resize(outer.width() - frame.left() - frame.right(),
+         outer.height() - frame.top() - frame.bottom());
 }
 
 void Tban::placeFrame() {

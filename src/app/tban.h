@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QMainWindow>
 #include <QPointer>
+#include <QRegion>
 #include <QSet>
 #include <QStringList>
 #include <array>
@@ -16,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "game/board.h"
@@ -34,6 +36,7 @@ class QTimer;
 
 namespace boxyard {
 
+class ClientView;
 class Surface;
 struct MazeText;
 
@@ -112,6 +115,7 @@ class Tban : public QMainWindow {
   std::unique_ptr<MediaPlayer> MPly4;
 
   // ---- Controls ------------------------------------------------------------------------------
+  ClientView* View = nullptr;  // scrolls the whole client area where the screen is too small
   Surface* Canvas = nullptr;
   QLabel* Label10 = nullptr;
   QLabel* Label11 = nullptr;
@@ -177,6 +181,22 @@ class Tban : public QMainWindow {
   // One step of a walk; the walk timer's tick.
   void WalkTimer();
   [[nodiscard]] bool walking() const { return !walkPath_.empty(); }
+  // The cell size of play, and the smallest a large level is drawn at to stay whole in view.
+  static constexpr int32_t PlayCell = 48;
+  static constexpr int32_t SmallestCell = 16;
+  // The clearing colour of the drawing area.
+  static constexpr QColor SkyBlue{166, 202, 240};
+  // The part of the drawing surface a board may take: left of the panel, within what is shown.
+  [[nodiscard]] QRect boardArea() const;
+  // The largest cell size up to PlayCell at which a board of cols x rows fits boardArea().
+  [[nodiscard]] int32_t fittingCell(int32_t cols, int32_t rows) const;
+  // The board's pixels at the current cell size.
+  [[nodiscard]] QRect boardRect() const;
+  // Sets the cell size for the board about to be drawn whole, clearing what a different board
+  // before it left in view.
+  void fitBoard();
+  // Draws the board again at a new size when the window no longer shows it whole.
+  void refitBoard();
 
   // ---- Records (records/) --------------------------------------------------------------------
   void UDStepClick(UDBtn button);
@@ -262,7 +282,9 @@ class Tban : public QMainWindow {
  public:
   // The window's size with its frame.
   static constexpr QSize WindowSize{1400, 1000};
-  // Sizes the window so that with a frame of these margins it is WindowSize.
+  // WindowSize, or the screen's available area where that is smaller.
+  [[nodiscard]] QSize windowSizeOnScreen() const;
+  // Sizes the window so that with a frame of these margins it is windowSizeOnScreen().
   void fitFrame(const QMargins& frame);
 
  private:
@@ -291,6 +313,11 @@ class Tban : public QMainWindow {
   [[nodiscard]] QString levelPath(int32_t number) const;
   // The lowest level number above the shipped levels that has no file yet.
   [[nodiscard]] int32_t freeLevelNumber() const;
+  // A picture at the board's scale (itself at PlayCell), and drawing one at a pixel.
+  const QImage& atScale(const QImage& picture);
+  void drawTile(int32_t x, int32_t y, const QImage& picture);
+  // A pixel of the board's layout at PlayCell, at the current scale.
+  [[nodiscard]] QPoint atBoardScale(QPoint pixel) const;
   // The top-left pixel of board cell (c, r) at play scale.
   [[nodiscard]] int32_t cellLeft(int32_t c) const { return BoardLeft + c * CellW; }
   [[nodiscard]] int32_t cellTop(int32_t r) const { return BoardTop + r * CellH; }
@@ -320,7 +347,11 @@ class Tban : public QMainWindow {
   std::vector<DoneStep> undone_;  // steps taken back, the next to make again at the back
   bool redoing_ = false;
   const QImage* shownMan_ = nullptr;  // how the man was drawn last
-  std::deque<Direction> walkPath_;    // the steps of a walk still to make
+  QRect shownBoard_;                  // where the last full redraw drew the board
+  QRegion drawn_;                     // what play has drawn since the area was last cleared
+  std::unordered_map<qint64, QImage> scaled_;  // pictures at scaledCell_, by their cache key
+  int32_t scaledCell_ = 0;
+  std::deque<Direction> walkPath_;  // the steps of a walk still to make
   // The key event the window saw last and where, so a key climbing to the parents is seen once.
   struct SeenKey {
     const QEvent* event = nullptr;

@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include "app/tban.h"
+#include "platform/client_view.h"
 #include "platform/surface.h"
 
 namespace boxyard {
@@ -22,6 +23,7 @@ void Tban::connectControls() {
   connect(Maxstep, &QLineEdit::textChanged, this, [this] { run([this] { MaxstepChange(); }); });
   connect(PTim, &QTimer::timeout, this, [this] { run([this] { PTimTimer(); }); });
   connect(WalkTim, &QTimer::timeout, this, [this] { run([this] { WalkTimer(); }); });
+  connect(View, &ClientView::shownResized, this, [this] { run([this] { refitBoard(); }); });
   connect(Canvas, &Surface::mousePressed, this,
           [this](Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) {
             run([=, this] { FormMouseDown(button, shift, x, y); });

@@ -30,7 +30,7 @@ const QImage* Tban::pictureFor(int32_t code) const {
 void Tban::drawCell(int32_t c, int32_t r, const QImage* man) {
   const int32_t code = Board.at(c, r);
   const QImage* picture = holdsMan(code) && man != nullptr ? man : pictureFor(code);
-  if (picture != nullptr) Canvas->draw(cellLeft(c), cellTop(r), *picture);
+  if (picture != nullptr) drawTile(cellLeft(c), cellTop(r), *picture);
 }
 
 void Tban::Gamen() {
@@ -39,6 +39,7 @@ void Tban::Gamen() {
   EdtPT->setText(timeOfDayText(QTime::currentTime()));
   Playing = true;
   ManFound = false;
+  fitBoard();
   for (int32_t c = 0; c < BoardCols; ++c) {
     for (int32_t r = 0; r < BoardRows; ++r) {
       drawCell(c, r, nullptr);
@@ -54,10 +55,11 @@ void Tban::Gamen() {
 }
 
 void Tban::cls() {
-  const QColor sky(166, 202, 240);
-  Canvas->setPenColor(sky);
-  Canvas->setFillColor(sky);
+  Canvas->setPenColor(SkyBlue);
+  Canvas->setFillColor(SkyBlue);
   Canvas->rectangle(0, 0, 1200, 1200);
+  drawn_ = QRegion();
+  shownBoard_ = QRect();
   oto3(SkinBumpSound.at(static_cast<size_t>(SkinNo)));
 }
 

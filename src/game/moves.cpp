@@ -33,7 +33,7 @@ void Tban::FormKeyDown(int32_t key, Qt::KeyboardModifiers /*shift*/) {
       break;
     case StepKind::Push:
       song2();
-      Canvas->draw(cellLeft(step.itemX), cellTop(step.itemY), U[6]);
+      drawTile(cellLeft(step.itemX), cellTop(step.itemY), U[6]);
       moveItem(Board, step);
       PushDelta = Board.at(step.itemX, step.itemY) - Board.at(step.toX, step.toY);
       lblCheck->setText(QString::number(StoredCount));
@@ -57,16 +57,18 @@ void Tban::FormKeyDown(int32_t key, Qt::KeyboardModifiers /*shift*/) {
     GameOver();
     return;
   }
-  Canvas->draw(cellLeft(step.fromX), cellTop(step.fromY),
-               Board.at(step.fromX, step.fromY) == CellBasho ? U[7] : Back);
-  Canvas->draw(cellLeft(ManX), cellTop(ManY), *boy);
+  drawTile(cellLeft(step.fromX), cellTop(step.fromY),
+           Board.at(step.fromX, step.fromY) == CellBasho ? U[7] : Back);
+  drawTile(cellLeft(ManX), cellTop(ManY), *boy);
   shownMan_ = boy;
   if (StoredCount == ItemCount) Complete();
 }
 
 // What a completion and a game over share: the picture, the sound, and the attempt's end.
 void Tban::endAttempt(const QImage& picture, int32_t sound) {
-  Canvas->draw(240, 200, picture);
+  // Where it stands over a board of 48-pixel cells, at the board's scale.
+  const QPoint at = atBoardScale({240, 200});
+  drawTile(at.x(), at.y(), picture);
   oto4(MusicNo);
   oto3(sound);
   song3();

@@ -1,5 +1,5 @@
-// Labels that take the mouse: a picture that reports clicks, and a label painted onto the
-// drawing surface whose rectangle still swallows clicks, as a label over the board does.
+// Labels on the window: a picture that reports clicks, and a label painted onto the drawing
+// surface.
 #pragma once
 
 #include <QLabel>
@@ -24,17 +24,18 @@ class ClickLabel : public QLabel {
   }
 };
 
-// Its text lives in the surface image (so the board paints over it); the widget only keeps
-// the clicks that fall inside its rectangle from reaching the window.
+// Its text lives in the surface image (so the board paints over it). It lies over the board,
+// so a click inside it is the board's: it goes through to the surface under it.
 class SurfaceLabel : public QLabel {
   Q_OBJECT
 
  public:
-  using QLabel::QLabel;
+  explicit SurfaceLabel(const QString& text, QWidget* parent = nullptr) : QLabel(text, parent) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+  }
 
  protected:
   void paintEvent(QPaintEvent* /*event*/) override {}
-  void mousePressEvent(QMouseEvent* event) override { event->accept(); }
 };
 
 }  // namespace boxyard

@@ -243,19 +243,30 @@ TEST(Surface, RectangleIsOutlinedAndExcludesRightAndBottomEdges) {
   EXPECT_NE(surface.pixel(26, 30), QColor(Qt::gray).rgb());
 }
 
-TEST(Surface, LabelsOnTheBoardSwallowClicks) {
+TEST(Surface, ClicksInsideTheLabelsOnTheBoardReachTheBoard) {
   GameFolder folder;
-  folder.writeLevel(1, levelText({"#####", "#@$.#", "#####"}, 40));
+  // A corridor along board row 3, which runs under all three labels (y 176..203).
+  folder.writeLevel(1,
+                    levelText({"######", "#@   #", "# ## #", "#  . #", "# $  #", "######"}, 100));
   Game game(folder);
   game->show();
+  for (const QLabel* label : {game->Label11, game->Label12, game->Label13}) {
+    const QPoint inside = label->geometry().center();
+    ASSERT_EQ((inside.y() - 32) / 48, 3) << label->objectName().toStdString();
+    const int column = (inside.x() - 32) / 48;
+    clickAt(game->Canvas, inside);
+    while (game->walking()) game->run([&] { game->WalkTimer(); });
+    EXPECT_EQ(game->ManX, column) << label->objectName().toStdString();
+    EXPECT_EQ(game->ManY, 3) << label->objectName().toStdString();
+    game->BitInitClick();
+  }
+
+  // In the editor, row 9 of column 5 of the grid lies under them too.
   game->BoardCols = 15;
   game->BoardRows = 15;
   game->MazeClick();
-  // Row 9 of column 5 lies under Label11..13; row 5 is clear.
   clickAt(game->Canvas, QPoint(32 + 16 * 5 + 8, 32 + 16 * 9 + 4));
-  EXPECT_EQ(game->Board.at(5, 9), CellFloor);
-  clickAt(game->Canvas, QPoint(32 + 16 * 5 + 8, 32 + 16 * 5 + 8));
-  EXPECT_EQ(game->Board.at(5, 5), CellWall);
+  EXPECT_EQ(game->Board.at(5, 9), CellWall);
 }
 
 TEST(Surface, ClicksOnTheRightPanelNeverReachTheBoard) {

@@ -325,28 +325,21 @@ TEST_F(TwoItems, CancelReadsTheLevelAgainAndLeavesTheToolOn) {
   }
 }
 
-TEST_F(Editor, LabelsOnTheBoardKeepTheirClicksFromTheGrid) {
-  struct Case {
-    int x, y;
-    bool reaches;
-  };
+TEST_F(Editor, ClicksInsideTheLabelsOnTheBoardReachTheGrid) {
   g().show();
   g().BoardCols = 15;
   g().BoardRows = 15;
   g().MazeClick();
-  for (const Case k : {Case{32 + 16 * 0 + 8, 32 + 16 * 9 + 8, false},     // row 9, column 0
-                       Case{32 + 16 * 12 + 15, 32 + 16 * 9 + 15, false},  // row 9, column 12
-                       Case{32 + 16 * 13 + 15, 32 + 16 * 9 + 2, true},    // column 13 is clear
-                       Case{32 + 16 * 13 + 8, 32 + 16 * 10 + 11, false},  // row 10, upper part
-                       Case{32 + 16 * 13 + 8, 32 + 16 * 10 + 12, true},   // its bottom four rows
-                       Case{32 + 16 * 0 + 8, 32 + 16 * 10 + 15, true},
-                       Case{32 + 16 * 14 + 8, 32 + 16 * 10 + 2, true},
-                       Case{32 + 16 * 5 + 8, 32 + 16 * 8 + 8, true}}) {
-    const int32_t c = k.x / 16 - 2;
-    const int32_t r = k.y / 16 - 2;
+  // Rows 9 and 10 lie under Label11..13 (y 176..203), from column 0 to column 13.
+  for (const QPoint at : {QPoint(32 + 16 * 0 + 8, 32 + 16 * 9 + 8),
+                          QPoint(32 + 16 * 12 + 15, 32 + 16 * 9 + 15),
+                          QPoint(32 + 16 * 13 + 8, 32 + 16 * 10 + 11),
+                          QPoint(32 + 16 * 5 + 8, 32 + 16 * 10 + 2)}) {
+    const int32_t c = at.x() / 16 - 2;
+    const int32_t r = at.y() / 16 - 2;
     g().Board.at(c, r) = CellFloor;
-    clickAt(g().Canvas, QPoint(k.x, k.y));
-    EXPECT_EQ(g().Board.at(c, r), k.reaches ? CellWall : CellFloor) << k.x << "," << k.y;
+    clickAt(g().Canvas, at);
+    EXPECT_EQ(g().Board.at(c, r), CellWall) << at.x() << "," << at.y();
   }
 }
 

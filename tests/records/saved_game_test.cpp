@@ -162,7 +162,7 @@ TEST(SavedGame, LoadingAnotherLevelsGameKeepsTheLevelBoxes) {
   EXPECT_EQ(game->ManY, 1);
 }
 
-TEST(SavedGame, SmallerBoardLeavesTheLargerOnesTilesAround) {
+TEST(SavedGame, SmallerBoardLeavesNothingOfTheLargerOneInView) {
   GameFolder folder;
   folder.writeLevel(1, levelText(wideRoom(), 300));
   folder.writeFile("DATA/G1.mzf", levelText({"#####", "#@$.#", "#####"}, 0, 1, 0));
@@ -173,8 +173,8 @@ TEST(SavedGame, SmallerBoardLeavesTheLargerOnesTilesAround) {
   EXPECT_EQ(game->BoardCols, 5);
   EXPECT_EQ(game->BoardRows, 3);
   EXPECT_EQ(cellPixel(*game, 3, 1), colourOf("PL.bmp"));
-  EXPECT_EQ(cellPixel(*game, 14, 1), colourOf("PL.bmp")) << "the old storage place stays shown";
-  EXPECT_EQ(game->Board.at(14, 1), CellBasho) << "and stays in the grid outside the level";
+  EXPECT_EQ(cellPixel(*game, 14, 1), Tban::SkyBlue.rgb()) << "the old storage place is cleared";
+  EXPECT_EQ(game->Board.at(14, 1), CellBasho) << "but stays in the grid outside the level";
 }
 
 // The file holds no counts of items; the load takes them from the board it reads.
