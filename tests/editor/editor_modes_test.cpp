@@ -331,10 +331,9 @@ TEST_F(Editor, ClicksInsideTheLabelsOnTheBoardReachTheGrid) {
   g().BoardRows = 15;
   g().MazeClick();
   // Rows 9 and 10 lie under Label11..13 (y 176..203), from column 0 to column 13.
-  for (const QPoint at : {QPoint(32 + 16 * 0 + 8, 32 + 16 * 9 + 8),
-                          QPoint(32 + 16 * 12 + 15, 32 + 16 * 9 + 15),
-                          QPoint(32 + 16 * 13 + 8, 32 + 16 * 10 + 11),
-                          QPoint(32 + 16 * 5 + 8, 32 + 16 * 10 + 2)}) {
+  for (const QPoint at :
+       {QPoint(32 + 16 * 0 + 8, 32 + 16 * 9 + 8), QPoint(32 + 16 * 12 + 15, 32 + 16 * 9 + 15),
+        QPoint(32 + 16 * 13 + 8, 32 + 16 * 10 + 11), QPoint(32 + 16 * 5 + 8, 32 + 16 * 10 + 2)}) {
     const int32_t c = at.x() / 16 - 2;
     const int32_t r = at.y() / 16 - 2;
     g().Board.at(c, r) = CellFloor;
