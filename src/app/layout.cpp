@@ -159,6 +159,12 @@ void Tban::buildLayout() {
                        QColor(0x80, 0x00, 0x00));
   OutBtn = button(GroupBox1, "OutBtn", {16, 783, 153, 65}, QStringLiteral("終了"),
                   gameFont(Face::Mincho, 19, true));
+  // Below every control of the panel: which collection level is played, while one is.
+  const Look note = look(Face::PGothic, 12, false, Black);
+  CollectionInfo = label(GroupBox1, "CollectionInfo", {8, 856, 241, 60}, QString(), &note);
+  CollectionInfo->setWordWrap(true);
+  CollectionInfo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  CollectionInfo->hide();
 
   // Level number, steps and storage count.
   const Look big = look(Face::PGothic, 19, true, White);

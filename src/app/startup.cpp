@@ -108,11 +108,17 @@ void Tban::FormCreate() {
     SkinPushSound.at(skin) = skinSounds(skin).push;
   }
   oto4(MusicNo);
+  followLevelNumbers();
   BitInitClick();
 }
 
 void Tban::BitInitClick() {
-  MLoad();
+  // A level played from a collection starts again as it came; it has no file to read.
+  if (collectionStart_) {
+    storeCollectionLevel(collectionStart_);
+  } else {
+    MLoad();
+  }
   forgetMoves();
   StepCount = 0;
   ElapsedSecs = 0;

@@ -126,6 +126,15 @@ bool Tban::eventFilter(QObject* watched, QEvent* event) {
   const bool move = findMoveKey(code) != nullptr;
   if (move) stopWalk();  // the player takes over from a walk
   run([this, code, shift] { FormKeyDown(code, shift); });
+  // The clipboard's keys are the window's: a paste into the exchange box would exchange levels.
+  if (key->matches(QKeySequence::Paste)) {
+    run([this] { pasteLevels(); });
+    return true;
+  }
+  if (key->matches(QKeySequence::Copy)) {
+    run([this] { copyBoard(); });
+    return true;
+  }
   // Taking steps back and making them again are the window's keys: a Backspace in the exchange
   // box must not change its text and start an exchange.
   if (const auto history = historyKey(key->key(), shift)) {

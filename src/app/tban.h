@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <unordered_map>
 #include <vector>
 
@@ -129,6 +130,7 @@ class Tban : public QMainWindow {
   QGroupBox* GroupBox2 = nullptr;
   QGroupBox* GroupBox4 = nullptr;
   QPushButton* OutBtn = nullptr;
+  QLabel* CollectionInfo = nullptr;  // which collection level is played, under the exit button
   QLabel* Label4 = nullptr;
   QLabel* Label14 = nullptr;
   QLineEdit* edtMN = nullptr;
@@ -204,10 +206,20 @@ class Tban : public QMainWindow {
   void MaxstepChange();
   void PTimTimer();
   void UDMazeClick(UDBtn button);
+  // Return in the level number box: plays the typed level, as the arrows would reach it.
+  void edtMNEnter();
+  // The numbers of the level files in DATA, the exchange's parking copy left out.
+  [[nodiscard]] std::set<int32_t> levelNumbers() const;
+  // LevelCount and the level arrows' range follow the highest level number in DATA.
+  void followLevelNumbers();
   void EditEXGChange();
   void SimeiClick();
   // Writes every good level of a collection as a level file of its own.
   void TorikomiClick();
+  // Ctrl+V: plays XSB text on the clipboard as a picked collection is played. Ctrl+C: copies
+  // the board as it stands as XSB with a title line.
+  void pasteLevels();
+  void copyBoard();
   void meiroba1Click();
   void GmSVClick();
   void GmLDClick();
@@ -302,15 +314,22 @@ class Tban : public QMainWindow {
   // Reports a sound fault the first time it happens; afterwards that sound stays silent.
   void soundTrouble(const QString& key, const QString& message);
   void storeMaze(const MazeText& maze);
-  // The level of a collection picked in the open dialog: lets the player choose one when there
-  // are several and sets it up. False when the list was cancelled.
-  bool startCollectionLevel(const std::string& text);
+  // The level of a collection picked in the open dialog or pasted: lets the player choose one
+  // when there are several and sets it up. `source` names the text in messages. False when the
+  // list was cancelled.
+  bool startCollectionLevel(const std::string& text, const QString& source);
+  // Shows which collection level is played, or nothing when the board came from a file.
+  void showCollection();
   // Puts a collection level on the board as it starts. By value: the completion passes the
   // pointer that storing the board resets.
   void storeCollectionLevel(std::shared_ptr<const MazeText> level);
   // The board in the file layout, under the header values given.
   [[nodiscard]] MazeText currentMaze(int32_t first, int32_t second) const;
   [[nodiscard]] QString levelPath(int32_t number) const;
+  // What a level picked or pasted starts with: no steps, no time, nothing stored, drawn whole.
+  void startFreshCount();
+  // Starts level `number` from its file, leaving a collection level if one is played.
+  void goToLevel(int32_t number);
   // The lowest level number above the shipped levels that has no file yet.
   [[nodiscard]] int32_t freeLevelNumber() const;
   // A picture at the board's scale (itself at PlayCell), and drawing one at a pixel.
@@ -337,6 +356,9 @@ class Tban : public QMainWindow {
   std::shared_ptr<ListChooser> lists_;
   // The collection level on the board, as it starts; null when the board came from a file.
   std::shared_ptr<const MazeText> collectionStart_;
+  QString collectionSource_;     // the collection's file name, as shown
+  QString collectionLevel_;      // its number and title, as shown
+  std::string collectionTitle_;  // its title as the text gives it
   bool centred_ = false;
   bool starting_ = false;         // inside the start-up sequence
   int running_ = 0;               // handlers running, nested ones included

@@ -19,6 +19,7 @@ void Tban::connectControls() {
   connect(UDStep, &UpDown::clicked, this,
           [this](UDBtn which) { run([this, which] { UDStepClick(which); }); });
   connect(edtMN, &QLineEdit::textChanged, this, [this] { run([this] { edtMNChange(); }); });
+  connect(edtMN, &QLineEdit::returnPressed, this, [this] { run([this] { edtMNEnter(); }); });
   connect(EditEXG, &QLineEdit::textChanged, this, [this] { run([this] { EditEXGChange(); }); });
   connect(Maxstep, &QLineEdit::textChanged, this, [this] { run([this] { MaxstepChange(); }); });
   connect(PTim, &QTimer::timeout, this, [this] { run([this] { PTimTimer(); }); });

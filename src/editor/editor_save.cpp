@@ -27,12 +27,14 @@ void Tban::AutoExitClick() {
     // The lowest number without a file, so a level made in an earlier run is never replaced.
     NewLevel = false;
     MazeNo = freeLevelNumber();
-    LevelCount = std::max(LevelCount, MazeNo);
-    UDMaze->setPosition(MazeNo);
   }
   PanelEdit->hide();
   MSave();
-  if (numbered) BitInitClick();
+  if (numbered) {
+    // Once saved, so the arrows' range has grown to the new number.
+    UDMaze->setPosition(MazeNo);
+    BitInitClick();
+  }
   Gamen();
 }
 
@@ -41,9 +43,10 @@ void Tban::NsaveClick() {
   EditMode = 0;
   StepCount = 0;
   ElapsedSecs = 0;
+  MSave();
+  // Once saved, so the arrows' range takes in a number that had no file.
   UDMaze->setPosition(MazeNo);
   edtMN->setText(QString::number(MazeNo));
-  MSave();
   Gamen();
 }
 

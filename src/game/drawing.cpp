@@ -52,6 +52,7 @@ void Tban::Gamen() {
     }
   }
   AskFile = 0;
+  showCollection();
 }
 
 void Tban::cls() {

@@ -24,7 +24,7 @@ void Tban::MLoad() {
   // A picked file may also be a collection in the text players exchange; a level of a number
   // is always a level file.
   if (chosen && !levels::looksLikeLevelFile(text)) {
-    if (startCollectionLevel(text)) return;
+    if (startCollectionLevel(text, FileName)) return;
     // The list was cancelled: as with a cancelled dialog, the current level is read again.
     FileName = levelPath(MazeNo);
     if (!fileExistsAnyCase(FileName)) return;
@@ -72,6 +72,8 @@ void Tban::MSave() {
                       formatMazeText(currentMaze(HeaderValue, StepLimit)));
   // The board has a file of its own now, which a completion may record into.
   collectionStart_.reset();
+  // A new number is a level the arrows reach.
+  followLevelNumbers();
 }
 
 }  // namespace boxyard

@@ -18,7 +18,7 @@ class ClientView : public QScrollArea {
     setFocusPolicy(Qt::NoFocus);
   }
 
- // The size of the part shown: the view less the scroll bars its widget needs. Worked out from
+  // The size of the part shown: the view less the scroll bars its widget needs. Worked out from
   // the view's own size, which a hidden window already has while its viewport has not.
   [[nodiscard]] QSize shownSize() const {
     QSize shown = size();

@@ -13,6 +13,16 @@ QString collectionFileFilter() {
   return QStringLiteral("コレクション(*.xsb *.sok *.txt) (*.xsb *.sok *.txt)");
 }
 
+QStringList levelPickFilters() {
+  return QStringList{QStringLiteral("迷路・コレクション(*.mzf *.xsb *.sok *.txt) "
+                                    "(*.mzf *.xsb *.sok *.txt)")}
+         << dataFileFilters() << collectionFileFilter();
+}
+
+QFlags<QFileDialog::Option> dialogOptions() {
+  return QFileDialog::HideNameFilterDetails;
+}
+
 namespace {
 
 std::optional<QString> answer(const QString& chosen) {
@@ -24,27 +34,29 @@ std::optional<QString> answer(const QString& chosen) {
 
 std::optional<QString> DialogFileChooser::openFile(const QString& suggested) {
   return answer(QFileDialog::getOpenFileName(parent_, QString(), suggested,
-                                             dataFileFilters().join(QStringLiteral(";;"))));
+                                             dataFileFilters().join(QStringLiteral(";;")), nullptr,
+                                             dialogOptions()));
 }
 
 std::optional<QString> DialogFileChooser::openLevel(const QString& suggested) {
-  return answer(QFileDialog::getOpenFileName(
-      parent_, QString(), suggested,
-      (dataFileFilters() << collectionFileFilter()).join(QStringLiteral(";;"))));
+  return answer(QFileDialog::getOpenFileName(parent_, QString(), suggested,
+                                             levelPickFilters().join(QStringLiteral(";;")), nullptr,
+                                             dialogOptions()));
 }
 
 std::optional<QString> DialogFileChooser::openCollection(const QString& suggested) {
   return answer(QFileDialog::getOpenFileName(
       parent_, QString(), suggested,
       QStringList{collectionFileFilter(), QStringLiteral("すべてのファイル (*)")}.join(
-          QStringLiteral(";;"))));
+          QStringLiteral(";;")),
+      nullptr, dialogOptions()));
 }
 
 std::optional<QString> DialogFileChooser::saveFile(const QString& suggested) {
   // No warning before replacing: saving over an old game is the usual case.
   return answer(QFileDialog::getSaveFileName(parent_, QString(), suggested,
                                              dataFileFilters().join(QStringLiteral(";;")), nullptr,
-                                             QFileDialog::DontConfirmOverwrite));
+                                             dialogOptions() | QFileDialog::DontConfirmOverwrite));
 }
 
 }  // namespace boxyard

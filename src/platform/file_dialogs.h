@@ -1,6 +1,7 @@
 // The open and save dialogs, behind an interface so that tests can answer them.
 #pragma once
 
+#include <QFileDialog>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -13,6 +14,11 @@ namespace boxyard {
 QStringList dataFileFilters();
 // The choice of level collections in the text players exchange.
 QString collectionFileFilter();
+// The choices of a level pick: level files and collections together first, then each apart.
+QStringList levelPickFilters();
+// How the dialogs are shown: a choice is named by its name alone, whose own text already says
+// its patterns ("テキストファイル(*.txt)" rather than "テキストファイル(*.txt) (*.txt)").
+QFlags<QFileDialog::Option> dialogOptions();
 
 class FileChooser {
  public:

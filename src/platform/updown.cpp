@@ -14,6 +14,11 @@ void UpDownRule::setPosition(int32_t value) {
   known_ = value;
 }
 
+void UpDownRule::setMax(int32_t max) {
+  max_ = std::max(max, min_);
+  position_ = std::min(position_, max_);
+}
+
 bool UpDownRule::click(UDBtn button) {
   const int64_t moved =
       button == UDBtn::Next ? int64_t{position_} + increment_ : int64_t{position_} - increment_;

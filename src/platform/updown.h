@@ -19,6 +19,8 @@ class UpDownRule {
 
   // Holds the position inside the range; q becomes the value asked for.
   void setPosition(int32_t value);
+  // A new top of the range (not below its bottom); a position above it comes down to it.
+  void setMax(int32_t max);
   // Reading the position makes q equal to it.
   int32_t readPosition() {
     known_ = position_;
@@ -47,6 +49,7 @@ class UpDown : public QWidget {
   UpDown(int32_t min, int32_t max, int32_t increment, int32_t position, QWidget* parent = nullptr);
 
   void setPosition(int32_t value) { rule_.setPosition(value); }
+  void setMaximum(int32_t max) { rule_.setMax(max); }
   int32_t readPosition() { return rule_.readPosition(); }
   [[nodiscard]] const UpDownRule& rule() const { return rule_; }
   // What a mouse click on one of the arrows does.

@@ -77,13 +77,13 @@ class Busy {
 
 }  // namespace
 
-bool Tban::startCollectionLevel(const std::string& text) {
+bool Tban::startCollectionLevel(const std::string& text, const QString& source) {
   const std::vector<CollectionEntry> found = readCollection(text);
   if (found.empty()) {
     throw GameError(
         QStringLiteral(
             "%1 には迷路がありません。迷路ファイルでも、迷路を集めたテキストでもありません")
-            .arg(FileName));
+            .arg(source));
   }
   size_t pick = 0;
   if (found.size() > 1) {
@@ -91,7 +91,7 @@ bool Tban::startCollectionLevel(const std::string& text) {
     for (const CollectionEntry& entry : found) lines << listLine(entry);
     const std::optional<int> answer =
         lists().chooseLine(QStringLiteral("%1 には %2 面の迷路があります。遊ぶ迷路を選んでください")
-                               .arg(QFileInfo(FileName).fileName(), QString::number(found.size())),
+                               .arg(QFileInfo(source).fileName(), QString::number(found.size())),
                            lines);
     if (!answer || *answer < 0 || static_cast<size_t>(*answer) >= found.size()) return false;
     pick = static_cast<size_t>(*answer);
@@ -100,10 +100,13 @@ bool Tban::startCollectionLevel(const std::string& text) {
   if (!chosen.level) {
     throw GameError(
         QStringLiteral("%1 の %2（%3 行目）は遊べません: %4")
-            .arg(FileName, entryLabel(chosen), QString::number(chosen.line), chosen.reason));
+            .arg(source, entryLabel(chosen), QString::number(chosen.line), chosen.reason));
   }
   storeCollectionLevel(
       std::make_shared<const MazeText>(levels::toMazeText(*chosen.level, MazeNo, UnprovenLimit)));
+  collectionSource_ = QFileInfo(source).fileName();
+  collectionLevel_ = entryLabel(chosen);
+  collectionTitle_ = chosen.title;
   return true;
 }
 
@@ -116,6 +119,13 @@ void Tban::storeCollectionLevel(std::shared_ptr<const MazeText> level) {
   HeaderValue = start.first;
   StepLimit = start.second;
   ItemCount = static_cast<int32_t>(std::count(start.cells.begin(), start.cells.end(), CellItem));
+}
+
+void Tban::showCollection() {
+  CollectionInfo->setVisible(playingCollection());
+  if (!playingCollection()) return;
+  CollectionInfo->setText(
+      QStringLiteral("コレクションの迷路: %1\n%2").arg(collectionSource_, collectionLevel_));
 }
 
 void Tban::TorikomiClick() {

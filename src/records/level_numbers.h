@@ -7,6 +7,8 @@ namespace boxyard {
 
 // The levels the game ships with, and the count every run starts from.
 inline constexpr int32_t ShippedLevels = 53;
+// The level arrows reach at least this far, whatever the levels in DATA.
+inline constexpr int32_t LevelArrowsReach = 100;
 // The exchange parks the current board under this number and leaves the file in place.
 inline constexpr int32_t ParkingLevel = 1001;
 

@@ -1,6 +1,8 @@
 // Choosing a level by number, picking a level file, and exchanging levels between numbers.
 #include <QLabel>
 #include <QLineEdit>
+#include <iterator>
+#include <optional>
 
 #include "app/tban.h"
 #include "game/format/line_reader.h"
@@ -24,15 +26,48 @@ int32_t typedNumber(const QString& text) {
 
 }  // namespace
 
-void Tban::UDMazeClick(UDBtn /*button*/) {
+void Tban::UDMazeClick(UDBtn button) {
   MazeNo = UDMaze->readPosition();
   cls();
   if (MazeNo > LevelCount) {
     UDMaze->setPosition(MazeNo - 1);
     --MazeNo;
+  } else if (const std::set<int32_t> numbers = levelNumbers(); !numbers.contains(MazeNo)) {
+    // Numbers without a file are stepped over in the way the arrow points, so a level after a
+    // run of empty numbers is still one click away. With none that way, the number stays.
+    std::optional<int32_t> found;
+    if (button == UDBtn::Next) {
+      const auto above = numbers.upper_bound(MazeNo);
+      if (above != numbers.end() && *above <= LevelCount) found = *above;
+    } else if (const auto below = numbers.lower_bound(MazeNo); below != numbers.begin()) {
+      found = *std::prev(below);
+    }
+    if (found) {
+      MazeNo = *found;
+      UDMaze->setPosition(MazeNo);
+    }
   }
   edtMN->setText(QString::number(MazeNo));
+  collectionStart_.reset();  // the arrows choose a level by its number
   BitInitClick();
+}
+
+void Tban::goToLevel(int32_t number) {
+  UDMaze->setPosition(number);
+  MazeNo = number;
+  cls();
+  edtMN->setText(QString::number(MazeNo));
+  collectionStart_.reset();
+  BitInitClick();
+}
+
+void Tban::edtMNEnter() {
+  const int32_t number = typedNumber(edtMN->text());
+  if (!levelNumbers().contains(number)) {
+    throw GameError(QStringLiteral("迷路 %1 はありません（%2 がありません）")
+                        .arg(QString::number(number), levelPath(number)));
+  }
+  goToLevel(number);
 }
 
 void Tban::EditEXGChange() {
@@ -59,6 +94,10 @@ void Tban::EditEXGChange() {
 void Tban::SimeiClick() {
   AskFile = 1;
   MLoad();
+  startFreshCount();
+}
+
+void Tban::startFreshCount() {
   forgetMoves();
   StepCount = 0;
   ElapsedSecs = 0;

@@ -153,11 +153,11 @@ TEST_F(Editor, NewPatternsTakeTheFreeNumbersInTurnAcrossRuns) {
   EXPECT_EQ(parseMazeText(folder.readFile("DATA/M55.mzf")).cell(2, 2), CellWall);
   EXPECT_EQ(parseMazeText(folder.readFile("DATA/M55.mzf")).number, 55);
 
-  // The next run starts from 53 levels again, and its new pattern still finds the first
-  // number without a file: the levels made before are kept.
+  // The next run reaches the levels made before, and its new pattern still finds the first
+  // number without a file: they are kept.
   game.reset();
   game = std::make_unique<Game>(folder, players.platform());
-  EXPECT_EQ(g().LevelCount, 53);
+  EXPECT_EQ(g().LevelCount, 55);
   g().NewClick();
   clickCell(g(), 3, 3);
   g().AutoExitClick();
@@ -220,7 +220,7 @@ TEST(EditorSave, SaveThatCannotWriteLeavesTheEditorOffAndTheBoardUndrawn) {
         << game.errors->front().toStdString();
     EXPECT_EQ(game->EditMode, 0);
     EXPECT_EQ(game->MazeNo, k.number) << "a new pattern has taken its number";
-    EXPECT_EQ(game->LevelCount, k.number == 54 ? 54 : 53);
+    EXPECT_EQ(game->LevelCount, 53) << "no file, nothing new to reach";
     EXPECT_EQ(game->Canvas->image(), screen) << k.command << ": the grid stays on screen";
     EXPECT_FALSE(game.folder.exists("DATA"));
   }

@@ -2,8 +2,13 @@
 // written as level files by コレクションの取り込み.
 #include <gtest/gtest.h>
 
+#include <QClipboard>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include "game/format/maze_text.h"
 #include "support/cases.h"
@@ -118,8 +123,16 @@ TEST_F(Collections, OneLevelIsPlayedAtOnceAndItsSolutionWritesNothing) {
   EXPECT_EQ(folder.files("DATA"), before);
   EXPECT_TRUE(errors().isEmpty()) << errors().join('\n').toStdString();
 
-  // The level start goes back to the level of the number, whose solutions count again.
+  // 初期画面 starts the collection level again; choosing a level by its number leaves it for
+  // that level, whose solutions count again.
+  press(window(), Left);
   window().BitInit->click();
+  EXPECT_TRUE(window().playingCollection());
+  EXPECT_EQ(window().ManX, 3);
+  EXPECT_EQ(window().StepCount, 0);
+  EXPECT_EQ(window().Board.at(3, 2), CellItem);
+  window().edtMN->setText(QStringLiteral("1"));
+  QTest::keyClick(window().edtMN, Qt::Key_Return);
   EXPECT_FALSE(window().playingCollection());
   press(window(), Right, 3);
   EXPECT_EQ(parseMazeText(folder.readFile("DATA/M1.mzf")).second, 3);
@@ -203,6 +216,74 @@ TEST_F(Collections, SeveralLevelsAreListedAndTheChosenOneIsPlayed) {
             (std::vector<std::string>{"######", "#@   #", "#  $ #", "#   .#", "######"}));
   EXPECT_TRUE(window().playingCollection());
   EXPECT_EQ(window().StepCount, 0);
+}
+
+TEST_F(Collections, ThePanelSaysWhichCollectionLevelIsPlayedWhileItIs) {
+  folder.writeFile("three.sok", Three);
+  EXPECT_TRUE(window().CollectionInfo->isHidden());
+  list->answers.push_back(0);
+  pick("three.sok");
+  ASSERT_TRUE(window().playingCollection());
+  EXPECT_FALSE(window().CollectionInfo->isHidden());
+  EXPECT_TRUE(window().CollectionInfo->text().contains("three.sok"));
+  EXPECT_TRUE(window().CollectionInfo->text().contains("1 番目の迷路「Hall」"));
+  // It stands below the panel's controls, covering none.
+  for (const QWidget* control :
+       window().GroupBox1->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (control == window().CollectionInfo) continue;
+    EXPECT_FALSE(control->geometry().intersects(window().CollectionInfo->geometry()))
+        << control->objectName().toStdString();
+  }
+
+  window().UDMaze->press(UDBtn::Next);
+  EXPECT_FALSE(window().playingCollection());
+  EXPECT_TRUE(window().CollectionInfo->isHidden());
+}
+
+TEST_F(Collections, PastedTextIsPlayedAsAPickedCollectionAndTheBoardCopiesBack) {
+  QGuiApplication::clipboard()->setText(QString::fromStdString(Three));
+  list->answers.push_back(2);
+  QTest::keyClick(window().EditEXG, Qt::Key_V, Qt::ControlModifier);  // focus in a text box
+  ASSERT_TRUE(errors().isEmpty()) << errors().join('\n').toStdString();
+  EXPECT_EQ(window().EditEXG->text(), "") << "the paste is the window's, never the box's";
+  ASSERT_EQ(list->asked, 1);
+  EXPECT_TRUE(list->shownPrompt.contains("クリップボード"));
+  EXPECT_EQ(list->shownLines.size(), 3);
+  EXPECT_TRUE(window().playingCollection());
+  EXPECT_EQ(boardRows(window()),
+            (std::vector<std::string>{"######", "#@   #", "#  $ #", "#   .#", "######"}));
+  EXPECT_TRUE(window().CollectionInfo->text().contains("クリップボード"));
+
+  // Ctrl+C gives the board back as it stands, with a title line.
+  press(window(), Right);
+  QTest::keyClick(&window(), Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(),
+            "Title: クリップボード 3 番目の迷路\n######\n# @  #\n#  $ #\n#   .#\n######\n");
+}
+
+TEST_F(Collections, CopyingALevelOfANumberTitlesItWithTheNumber) {
+  press(window(), Right);
+  QTest::keyClick(&window(), Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(),
+            "Title: 迷路 1\n#######\n# @$ .#\n#######\n");
+  // And pasting it plays it.
+  QTest::keyClick(&window(), Qt::Key_V, Qt::ControlModifier);
+  EXPECT_TRUE(errors().isEmpty()) << errors().join('\n').toStdString();
+  EXPECT_TRUE(window().playingCollection());
+  EXPECT_EQ(window().ManX, 2);
+}
+
+TEST_F(Collections, PastedTextWithoutALevelSaysSoAsAFileWouldAndChangesNothing) {
+  QGuiApplication::clipboard()->setText(QStringLiteral("Dear friend,\nhere are no levels.\n"));
+  press(window(), Right);
+  QTest::keyClick(&window(), Qt::Key_V, Qt::ControlModifier);
+  ASSERT_EQ(errors().size(), 1);
+  EXPECT_EQ(
+      errors().front(),
+      "クリップボード には迷路がありません。迷路ファイルでも、迷路を集めたテキストでもありません");
+  EXPECT_FALSE(window().playingCollection());
+  EXPECT_EQ(window().StepCount, 1);
+  EXPECT_EQ(window().ManX, 2);
 }
 
 TEST_F(Collections, CancellingTheListReadsTheCurrentLevelAgainAsACancelledDialogDoes) {

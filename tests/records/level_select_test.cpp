@@ -103,16 +103,85 @@ TEST_F(Levels, ArrowBeyondTheLastLevelStartsTheLastLevelAgain) {
   EXPECT_EQ(game->MazeNo, 3) << "the next click does the same";
 }
 
-TEST_F(Levels, ArrowsReachLevel100AtMost) {
-  game->LevelCount = 150;
-  folder.writeLevel(100, numbered(5));
-  game->UDMaze->setPosition(99);
+// Levels 1 to 8 and level 150, written before the game starts.
+struct WithLevel150 : EightLevels {
+  WithLevel150() { writeLevel(150, levelText({"#####", "#@$.#", "#####"}, 55, 150)); }
+};
+
+TEST(LevelReach, ArrowsReachTheHighestLevelInDataSteppingOverNumbersWithoutAFile) {
+  WithLevel150 folder;
+  FakePlayers players;
+  Game game(folder, players.platform());
+  EXPECT_EQ(game->LevelCount, 150);
+  EXPECT_EQ(game->UDMaze->rule().max(), 150);
+
+  game->UDMaze->setPosition(149);
   game->UDMaze->press(UDBtn::Next);
-  EXPECT_EQ(game->MazeNo, 5) << "the file's own number line";
-  EXPECT_EQ(game->edtMN->text(), "5");
+  EXPECT_EQ(game->MazeNo, 150);
+  EXPECT_EQ(game->edtMN->text(), "150");
+  EXPECT_EQ(game->StepLimit, 55);
+  EXPECT_EQ(game->BoardCols, 5);
+
+  // From 150 back to 8, the last level below it, and on from 8 to 150 again.
+  game->UDMaze->press(UDBtn::Prev);
+  EXPECT_EQ(game->MazeNo, 8);
+  EXPECT_EQ(game->UDMaze->rule().position(), 8);
+  EXPECT_EQ(game->ManX, 8);
+  game->UDMaze->press(UDBtn::Next);
+  EXPECT_EQ(game->MazeNo, 150);
+  EXPECT_EQ(game->UDMaze->rule().position(), 150);
+}
+
+TEST_F(Levels, ArrowsReachAHundredWhenThereAreFewerLevels) {
+  EXPECT_EQ(game->UDMaze->rule().max(), 100);
+  EXPECT_EQ(game->LevelCount, 53);
+}
+
+TEST(LevelReach, ReturnInTheLevelBoxPlaysTheTypedLevel) {
+  WithLevel150 folder;
+  FakePlayers players;
+  Game game(folder, players.platform());
   press(*game, Right);
+  game->edtMN->setText(QStringLiteral("150"));
+  EXPECT_EQ(game->MazeNo, 1) << "typing alone changes only the text";
+  QTest::keyClick(game->edtMN, Qt::Key_Return);
+  EXPECT_TRUE(game.errors->isEmpty()) << game.errors->join('\n').toStdString();
+  EXPECT_EQ(game->MazeNo, 150);
+  EXPECT_EQ(game->UDMaze->rule().position(), 150);
+  EXPECT_EQ(game->StepCount, 0);
+  EXPECT_EQ(game->LastMazeNo, 150);
+  EXPECT_EQ(game->BoardCols, 5);
+}
+
+TEST_F(Levels, ReturnOnANumberWithoutALevelSaysSoAndChangesNothing) {
+  goTo(3);
+  press(*game, Right);
+  const auto before = folder.files();
+  for (const char* typed : {"99", "0", "-4", "1001", "abc"}) {
+    game.errors->clear();
+    game->edtMN->setText(QString::fromLatin1(typed));
+    QTest::keyClick(game->edtMN, Qt::Key_Return);
+    ASSERT_EQ(game.errors->size(), 1) << typed;
+    EXPECT_EQ(game->MazeNo, 3) << typed;
+    EXPECT_EQ(game->StepCount, 1) << typed;
+    EXPECT_EQ(game->UDMaze->rule().position(), 3) << typed;
+  }
+  EXPECT_TRUE(game.errors->front().contains("「abc」は整数ではありません"));
+  game->edtMN->setText(QStringLiteral("99"));
+  QTest::keyClick(game->edtMN, Qt::Key_Return);
+  EXPECT_TRUE(game.errors->back().contains("M99.mzf")) << game.errors->back().toStdString();
+  EXPECT_EQ(folder.files(), before);
+}
+
+TEST_F(Levels, AnExchangeWithANewNumberMakesItReachable) {
+  goTo(3);
+  game->EditEXG->setText(QStringLiteral("120"));
+  EXPECT_EQ(game->MazeNo, 120);
+  EXPECT_EQ(game->LevelCount, 120);
+  EXPECT_EQ(game->UDMaze->rule().max(), 120);
+  game->UDMaze->setPosition(8);
   game->UDMaze->press(UDBtn::Next);
-  EXPECT_EQ(game->StepCount, 1) << "no click event at 100";
+  EXPECT_EQ(game->MazeNo, 120);
 }
 
 TEST_F(Levels, TypingANumberIntoTheLevelBoxDoesNothing) {

@@ -124,14 +124,23 @@ XsbEntry readBlock(int index, const std::vector<TextLine>& block) {
   return entry;
 }
 
+// A row of cells with a wall in it. A block without one is prose between levels (a collection's
+// introduction, notes), not a level with faults.
+bool isWallRow(std::string_view line) {
+  const std::string_view row = trimRight(line);
+  return row.find('#') != std::string_view::npos &&
+         std::all_of(row.begin(), row.end(), [](char c) { return cellCode(c).has_value(); });
+}
+
 }  // namespace
 
 std::vector<XsbEntry> readXsbCollection(std::string_view text) {
   std::vector<XsbEntry> entries;
   std::vector<TextLine> block;
   auto finish = [&] {
-    bool hasBoard = std::any_of(block.begin(), block.end(),
-                                [](const TextLine& l) { return !isMetadata(l.text); });
+    bool hasBoard = std::any_of(block.begin(), block.end(), [](const TextLine& l) {
+      return !isMetadata(l.text) && isWallRow(l.text);
+    });
     if (hasBoard) entries.push_back(readBlock(static_cast<int>(entries.size()) + 1, block));
     block.clear();
   };

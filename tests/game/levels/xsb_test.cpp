@@ -31,6 +31,25 @@ constexpr const char* kCollection =
     "#######\n"
     "Title: Gamma\r\n";
 
+TEST(XsbCollection, ABlockWithoutAWallRowIsProseNotALevel) {
+  // An introduction in prose, a note with a # in a sentence, then one level with a fault: only
+  // the level is listed, numbered 1, its fault kept.
+  const char* text =
+      "These levels were made for a course.\n"
+      "Each one teaches a single idea.\n"
+      "\n"
+      "Note #2: the walls are drawn with #.\n"
+      "\n"
+      "#####\n"
+      "#@x.#\n"
+      "#####\n";
+  const std::vector<XsbEntry> entries = readXsbCollection(text);
+  ASSERT_EQ(entries.size(), 1u);
+  EXPECT_EQ(entries[0].index, 1);
+  ASSERT_TRUE(entries[0].error);
+  EXPECT_EQ(entries[0].error->line(), 7);
+}
+
 TEST(XsbCollection, ReadsTitlesBoardsAndSourceLines) {
   std::vector<XsbEntry> entries = readXsbCollection(kCollection);
   ASSERT_EQ(entries.size(), 3u);
@@ -97,12 +116,11 @@ TEST(XsbCollection, WritesBoardsThatReadBackTheSame) {
                 "#@ "
                 "$. ",
                 "#@-\n$.\n"},
-           Case{"floor only", 2, 2, "    ", "--\n--\n"},
-           Case{"floor top and bottom", 2, 3,
-                "  "
-                "@."
-                "  ",
-                "--\n@.\n--\n"},
+           Case{"floor top and bottom", 3, 3,
+                "   "
+                "#@."
+                "   ",
+                "---\n#@.\n---\n"},
        }) {
     Level level;
     level.title = c.what;

@@ -1,0 +1,50 @@
+// Levels through the clipboard: XSB text pasted is played as a picked collection is, and the
+// board as it stands is copied as XSB for other players and other games.
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
+
+#include "app/tban.h"
+#include "game/levels/level.h"
+#include "game/levels/xsb.h"
+#include "platform/game_error.h"
+
+namespace boxyard {
+
+void Tban::pasteLevels() {
+  const QString text = QGuiApplication::clipboard()->text();
+  if (!startCollectionLevel(text.toStdString(), QStringLiteral("クリップボード"))) return;
+  startFreshCount();
+}
+
+void Tban::copyBoard() {
+  levels::Level level;
+  level.width = std::max(BoardCols, 0);
+  level.height = std::max(BoardRows, 0);
+  for (int32_t r = 0; r < level.height; ++r) {
+    for (int32_t c = 0; c < level.width; ++c) {
+      const int32_t code = Board.at(c, r);
+      // A code the level files allow but that means nothing in play has no XSB character.
+      if (!xsbChar(code)) {
+        throw GameError(
+            QStringLiteral("盤の %1 列 %2 行目のマス（コード %3）は XSB の文字で書けません。"
+                           "コピーしませんでした")
+                .arg(c + 1)
+                .arg(r + 1)
+                .arg(code));
+      }
+      level.cells.push_back(code);
+    }
+  }
+  if (!playingCollection()) {
+    level.title = QStringLiteral("迷路 %1").arg(MazeNo).toStdString();
+  } else if (!collectionTitle_.empty()) {
+    level.title = collectionTitle_;
+  } else {
+    level.title = (collectionSource_ + QStringLiteral(" ") + collectionLevel_).toStdString();
+  }
+  QGuiApplication::clipboard()->setText(
+      QString::fromStdString(levels::writeXsbCollection({level})));
+}
+
+}  // namespace boxyard
