@@ -1,6 +1,8 @@
 // The window's controls and menus, held against the real widgets.
 #include <gtest/gtest.h>
 
+#include <QComboBox>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -211,6 +213,20 @@ TEST(Layout, DialogsOfferLevelAndTextFiles) {
   EXPECT_TRUE(filters[0].endsWith(QStringLiteral("(*.mzf)")));
   EXPECT_TRUE(filters[1].startsWith(QStringLiteral("テキストファイル(*.txt)")));
   EXPECT_TRUE(filters[1].endsWith(QStringLiteral("(*.txt)")));
+}
+
+TEST(Layout, ALevelPickOffersLevelsAndCollectionsTogetherFirstEachNamedOnce) {
+  QFileDialog dialog(nullptr, QString(), QString(), levelPickFilters().join(QStringLiteral(";;")));
+  dialog.setOptions(dialogOptions() | QFileDialog::DontUseNativeDialog);
+  const auto* types = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+  ASSERT_NE(types, nullptr);
+  QStringList shown;
+  for (int i = 0; i < types->count(); ++i) shown << types->itemText(i);
+  EXPECT_EQ(shown, (QStringList{QStringLiteral("迷路・コレクション(*.mzf *.xsb *.sok *.txt)"),
+                                QStringLiteral("迷路(M.mzf)：ゲーム(G.mzf)"),
+                                QStringLiteral("テキストファイル(*.txt)"),
+                                QStringLiteral("コレクション(*.xsb *.sok *.txt)")}));
+  EXPECT_EQ(types->currentIndex(), 0) << "the one for both is chosen first";
 }
 
 TEST(Surface, DrawingSurvivesTheWindowBeingHiddenAndShown) {
