@@ -45,10 +45,14 @@ void Board::findPushDistances() {
   size_t n = floor_.size();
   pushDistance_.assign(goals_.size() * n, kUnreachable);
   dead_.assign(n, 1);
-  for (size_t g = 0; g < goals_.size(); ++g) {
-    uint16_t* dist = &pushDistance_[g * n];
+  // Kept cell by cell, so the distances of one item to every place lie side by side.
+  const size_t places = goals_.size();
+  auto dist = [&](int cell, size_t g) -> uint16_t& {
+    return pushDistance_[static_cast<size_t>(cell) * places + g];
+  };
+  for (size_t g = 0; g < places; ++g) {
     std::deque<int> todo{goals_[g]};
-    dist[goals_[g]] = 0;
+    dist(goals_[g], g) = 0;
     while (!todo.empty()) {
       int item = todo.front();
       todo.pop_front();
@@ -56,8 +60,8 @@ void Board::findPushDistances() {
       for (int d = 0; d < kDirections; ++d) {
         int from = item - step(d);
         int man = from - step(d);
-        if (isFloor(from) && isFloor(man) && dist[from] == kUnreachable) {
-          dist[from] = static_cast<uint16_t>(dist[item] + 1);
+        if (isFloor(from) && isFloor(man) && dist(from, g) == kUnreachable) {
+          dist(from, g) = static_cast<uint16_t>(dist(item, g) + 1);
           todo.push_back(from);
         }
       }

@@ -41,7 +41,7 @@ class Board {
   // kUnreachable when it cannot get there.
   static constexpr int kUnreachable = 0xFFFF;
   [[nodiscard]] int pushDistance(size_t goal, int cell) const {
-    return pushDistance_[goal * floor_.size() + static_cast<size_t>(cell)];
+    return pushDistance_[static_cast<size_t>(cell) * goals_.size() + goal];
   }
 
   // True when an item sits off the man's floor where it can never be stored, or a storage place

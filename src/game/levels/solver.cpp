@@ -1,6 +1,9 @@
 #include "game/levels/solver.h"
 
 #include <algorithm>
+#include <memory>
+#include <optional>
+#include <vector>
 
 #include "game/levels/board.h"
 #include "game/levels/search.h"
@@ -63,52 +66,131 @@ class Writer {
   int man_;
 };
 
+// The best solution in hand and what it is proven to be.
+struct Found {
+  std::vector<Push> pushes;
+  std::string lurd;
+};
+
+// Shares of the time budget at which each stage must stop. The quick search has a quarter; the
+// search for the fewest moves, the likeliest to finish, gets the most of the rest; without a
+// solution in hand, the quick search gets back the last third.
+constexpr double kQuickShare = 0.25;
+constexpr double kMovesShareFound = 0.7;
+constexpr double kMovesShare = 0.5;
+constexpr double kPushesShare = 0.65;
+
+class Stages {
+ public:
+  Stages(const Board& board, const SolverLimits& limits)
+      : board_(board), limits_(limits), start_(std::chrono::steady_clock::now()) {}
+
+  Solution run() {
+    if (board_.hopeless()) return finish(SolveStatus::kUnsolvable);
+    std::unique_ptr<Search> quick;
+    if (limits_.greedySearchPositions > 0) {
+      quick = std::make_unique<Search>(board_, SearchMode::kGreedy);
+      // A quarter of its positions too, so that without a clock the other searches get a turn.
+      const size_t first = std::max<size_t>(limits_.greedySearchPositions / 4, 1);
+      const Search::Result r = runStage(*quick, first, kQuickShare, 0);
+      if (r == Search::Result::kCancelled) return finish(SolveStatus::kCancelled);
+      if (r == Search::Result::kExhausted) return finish(SolveStatus::kUnsolvable);
+      if (r == Search::Result::kSolved) {
+        keep(quick->solution());
+        quick.reset();
+      }
+    }
+    const auto held = [&] { return quick ? quick->bytes() : 0; };
+    if (limits_.moveSearchPositions > 0) {
+      Search moves(board_, SearchMode::kMoves);
+      if (found_) moves.setBound(static_cast<uint32_t>(found_->lurd.size()));
+      const Search::Result r = runStage(moves, limits_.moveSearchPositions,
+                                        found_ ? kMovesShareFound : kMovesShare, held());
+      if (r == Search::Result::kCancelled) return finish(SolveStatus::kCancelled);
+      if (r == Search::Result::kSolved) {
+        keep(moves.solution());
+        return finish(SolveStatus::kSolved, Optimality::kMoves);
+      }
+      if (r == Search::Result::kExhausted) {
+        return found_ ? finish(SolveStatus::kSolved, Optimality::kMoves)
+                      : finish(SolveStatus::kUnsolvable);
+      }
+    }
+    if (limits_.pushSearchPositions > 0) {
+      Search pushes(board_, SearchMode::kPushes);
+      if (found_) pushes.setBound(static_cast<uint32_t>(found_->pushes.size()));
+      const Search::Result r =
+          runStage(pushes, limits_.pushSearchPositions, found_ ? 1.0 : kPushesShare, held());
+      if (r == Search::Result::kCancelled) return finish(SolveStatus::kCancelled);
+      if (r == Search::Result::kSolved) {
+        keep(pushes.solution());
+        return finish(SolveStatus::kSolved, Optimality::kPushes);
+      }
+      if (r == Search::Result::kExhausted) {
+        return found_ ? finish(SolveStatus::kSolved, Optimality::kPushes)
+                      : finish(SolveStatus::kUnsolvable);
+      }
+    }
+    if (quick) {
+      const Search::Result r = runStage(*quick, limits_.greedySearchPositions, 1.0, 0);
+      if (r == Search::Result::kCancelled) return finish(SolveStatus::kCancelled);
+      if (r == Search::Result::kExhausted) return finish(SolveStatus::kUnsolvable);
+      if (r == Search::Result::kSolved) keep(quick->solution());
+    }
+    return found_ ? finish(SolveStatus::kSolved, Optimality::kNone) : finish(SolveStatus::kGaveUp);
+  }
+
+ private:
+  // Runs one stage until `share` of the time budget has passed; `held` is the memory other
+  // searches still hold.
+  Search::Result runStage(Search& search, size_t positions, double share, size_t held) {
+    SearchBudget budget;
+    const size_t before = search.explored();
+    budget.maxExplored = positions;
+    budget.maxBytes = limits_.maxMemoryBytes > held ? limits_.maxMemoryBytes - held : 0;
+    budget.stop.cancel = limits_.cancel;
+    if (limits_.time > std::chrono::steady_clock::duration::zero()) {
+      budget.stop.deadline =
+          start_ +
+          std::chrono::duration_cast<std::chrono::steady_clock::duration>(limits_.time * share);
+    }
+    const Search::Result r = search.run(budget);
+    explored_ += search.explored() - before;
+    peakBytes_ = std::max(peakBytes_, search.bytes() + held);
+    return r;
+  }
+
+  void keep(const std::vector<Push>& pushes) {
+    found_ = Found{pushes, Writer(board_).write(pushes)};
+  }
+
+  Solution finish(SolveStatus status, Optimality optimality = Optimality::kNone) {
+    Solution s;
+    s.status = status;
+    s.explored = explored_;
+    s.peakBytes = peakBytes_;
+    if (status == SolveStatus::kSolved) {
+      s.optimality = optimality;
+      s.lurd = found_->lurd;
+      s.moves = static_cast<int>(s.lurd.size());
+      s.pushes = static_cast<int>(found_->pushes.size());
+    }
+    return s;
+  }
+
+  const Board& board_;
+  const SolverLimits& limits_;
+  std::chrono::steady_clock::time_point start_;
+  std::optional<Found> found_;
+  size_t explored_ = 0;
+  size_t peakBytes_ = 0;
+};
+
 }  // namespace
 
 Solution solve(const Level& level, const SolverLimits& limits) {
-  Board board(level);
-  Solution solution;
-  if (board.hopeless()) {
-    solution.status = SolveStatus::kUnsolvable;
-    return solution;
-  }
-  struct Stage {
-    SearchMode mode;
-    size_t limit;
-    Optimality optimality;
-  };
-  const Stage stages[] = {
-      {SearchMode::kMoves, limits.moveSearchPositions, Optimality::kMoves},
-      {SearchMode::kPushes, limits.pushSearchPositions, Optimality::kPushes},
-      {SearchMode::kGreedy, limits.greedySearchPositions, Optimality::kNone},
-  };
-  SearchStop stop;
-  stop.cancel = limits.cancel;
-  if (limits.time > std::chrono::steady_clock::duration::zero()) {
-    stop.deadline = std::chrono::steady_clock::now() + limits.time;
-  }
-  for (const Stage& stage : stages) {
-    if (stage.limit == 0) continue;
-    SearchOutcome outcome = runSearch(board, stage.mode, stage.limit, stop);
-    solution.explored += outcome.explored;
-    if (outcome.kind == SearchOutcome::Kind::kCancelled) {
-      solution.status = SolveStatus::kCancelled;
-      return solution;
-    }
-    if (outcome.kind == SearchOutcome::Kind::kExhausted) {
-      solution.status = SolveStatus::kUnsolvable;
-      return solution;
-    }
-    if (outcome.kind == SearchOutcome::Kind::kSolved) {
-      solution.status = SolveStatus::kSolved;
-      solution.optimality = stage.optimality;
-      solution.lurd = Writer(board).write(outcome.pushes);
-      solution.moves = static_cast<int>(solution.lurd.size());
-      solution.pushes = static_cast<int>(outcome.pushes.size());
-      return solution;
-    }
-  }
-  return solution;
+  const Board board(level);
+  return Stages(board, limits).run();
 }
 
 const char* describe(Optimality optimality) {
