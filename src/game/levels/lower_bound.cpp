@@ -11,10 +11,12 @@ constexpr int kFar = 1 << 20;
 
 }  // namespace
 
-PushLowerBound::PushLowerBound(const Board& board) : board_(board) {}
+PushLowerBound::PushLowerBound(const Board& board, Targets targets)
+    : board_(board), targets_(targets) {}
 
 int PushLowerBound::cost(size_t row, size_t col) const {
-  const int d = board_.pushDistance(col - 1, rows_[row - 1]);
+  const int d = targets_ == Targets::kPlaces ? board_.pushDistance(col - 1, rows_[row - 1])
+                                             : board_.distanceFromStart(col - 1, rows_[row - 1]);
   return d == Board::kUnreachable ? kFar : d;
 }
 

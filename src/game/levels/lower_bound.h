@@ -14,7 +14,10 @@ class PushLowerBound {
  public:
   static constexpr int kNoMatching = -1;
 
-  explicit PushLowerBound(const Board& board);
+  // Items go to storage places; or, for the search that pulls, back to where they start.
+  enum class Targets { kPlaces, kStarts };
+
+  explicit PushLowerBound(const Board& board, Targets targets = Targets::kPlaces);
 
   // The least total, or kNoMatching when the items cannot all be given a reachable place: then
   // the position is lost. The matching is kept as the base for moved().
@@ -33,6 +36,7 @@ class PushLowerBound {
   [[nodiscard]] int total(const Matching& m) const;
 
   const Board& board_;
+  Targets targets_;
   size_t count_ = 0;
   std::vector<CellIndex> rows_;  // the items' cells, row r at rows_[r - 1]
   Matching base_;

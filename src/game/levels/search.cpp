@@ -53,7 +53,8 @@ class Search::Impl {
         mode_(mode),
         count_(board.startItems().size()),
         freeze_(board),
-        bound_(board),
+        bound_(board, mode == SearchMode::kPulls ? PushLowerBound::Targets::kStarts
+                                                 : PushLowerBound::Targets::kPlaces),
         occupied_(cells(), 0),
         stamp_(cells(), 0),
         dist_(cells(), 0),
@@ -98,7 +99,7 @@ class Search::Impl {
       if (node.closed || key != keyOf(node, index)) continue;
       if (isBounded() && node.g + node.h >= costBound_) continue;
       node.closed = 1;
-      if (mode_ != SearchMode::kGreedy && node.h == 0) {
+      if (!isGreedy() && node.h == 0) {
         solvedNode_ = index;
         return Result::kSolved;
       }
@@ -114,9 +115,16 @@ class Search::Impl {
     std::vector<Push> pushes;
     if (solvedNode_ == kNoParent) return pushes;
     for (uint32_t n = solvedNode_; node_(n).parent != kNoParent; n = node_(n).parent) {
-      pushes.push_back({node_(n).pushFrom, node_(n).dir});
+      const Node& node = node_(n);
+      if (mode_ == SearchMode::kPulls) {
+        // Pulls read backwards are pushes the other way, already in the order of play.
+        const int dir = (node.dir + kDirections / 2) % kDirections;
+        pushes.push_back({static_cast<CellIndex>(node.pushFrom - board_.step(dir)), dir});
+      } else {
+        pushes.push_back({node.pushFrom, node.dir});
+      }
     }
-    std::reverse(pushes.begin(), pushes.end());
+    if (mode_ != SearchMode::kPulls) std::reverse(pushes.begin(), pushes.end());
     return pushes;
   }
 
@@ -131,7 +139,10 @@ class Search::Impl {
  private:
   [[nodiscard]] size_t cells() const { return static_cast<size_t>(board_.cellCount()); }
 
-  [[nodiscard]] bool isBounded() const { return mode_ != SearchMode::kGreedy && costBound_ > 0; }
+  [[nodiscard]] bool isGreedy() const {
+    return mode_ == SearchMode::kGreedy || mode_ == SearchMode::kPulls;
+  }
+  [[nodiscard]] bool isBounded() const { return !isGreedy() && costBound_ > 0; }
 
   Node& node_(uint32_t index) {
     return nodeBlocks_[index >> kBlockShift][index & (kBlockSize - 1)];
@@ -144,7 +155,7 @@ class Search::Impl {
   }
 
   [[nodiscard]] uint64_t keyOf(const Node& node, uint32_t index) const {
-    if (mode_ == SearchMode::kGreedy) return openKey(node.h, 0, index);
+    if (isGreedy()) return openKey(node.h, 0, index);
     return openKey(node.g + node.h, node.h, index);
   }
 
@@ -162,6 +173,7 @@ class Search::Impl {
   }
 
   bool addStart() {
+    if (mode_ == SearchMode::kPulls) return addPullStarts();
     std::vector<CellIndex> start = board_.startItems();
     std::sort(start.begin(), start.end());
     const int h = bound_(start.data(), count_);
@@ -176,6 +188,38 @@ class Search::Impl {
     }
     if (h == 0) solvedNode_ = 0;
     return true;
+  }
+
+  // The search that pulls starts with every item stored and the man in any part of the floor
+  // they leave free; it ends with the items where they start and the man where he can walk to
+  // his start.
+  bool addPullStarts() {
+    for (CellIndex c : board_.startItems()) occupied_[c] = 1;
+    startMan_ = walk(board_.startMan());
+    for (CellIndex c : board_.startItems()) occupied_[c] = 0;
+    std::vector<CellIndex> stored = board_.goals();
+    std::sort(stored.begin(), stored.end());
+    const int h = bound_(stored.data(), count_);
+    if (h == PushLowerBound::kNoMatching) return false;
+    next_ = stored;
+    for (CellIndex c : stored) occupied_[c] = 1;
+    std::vector<uint8_t> seen(cells(), 0);
+    const uint64_t hashItems = itemsHash(stored.data());
+    bool added = false;
+    for (int c = 0; c < board_.cellCount(); ++c) {
+      if (!board_.isFloor(c) || occupied_[static_cast<size_t>(c)] || seen[static_cast<size_t>(c)]) {
+        continue;
+      }
+      const CellIndex man = walk(static_cast<CellIndex>(c));
+      for (CellIndex reachedCell : queue_) seen[reachedCell] = 1;
+      if (!addNode(hashItems ^ manKey_[man], man, 0, static_cast<uint16_t>(h), kNoParent, {})) {
+        break;
+      }
+      added = true;
+      if (h == 0 && man == startMan_) solvedNode_ = static_cast<uint32_t>(nodeCount_ - 1);
+    }
+    for (CellIndex c : stored) occupied_[c] = 0;
+    return added;
   }
 
   // Breadth-first walk over free cells from `from`, leaving each cell's distance in dist_ for the
@@ -221,19 +265,23 @@ class Search::Impl {
     for (CellIndex c : current_) occupied_[c] = 1;
     walk(node.man);
     candidates_.clear();
+    const bool pulls = mode_ == SearchMode::kPulls;
     for (uint32_t i = 0; i < count_; ++i) {
       const int item = current_[i];
       for (int d = 0; d < kDirections; ++d) {
-        const int manCell = item - board_.step(d);
+        // The item goes to `target` either way: pushed by the man behind it, or pulled by the
+        // man standing there, who steps on to `free`.
         const int target = item + board_.step(d);
-        if (!reached(manCell) || !board_.isFloor(target) ||
-            occupied_[static_cast<size_t>(target)] || board_.isDead(target)) {
+        const int manCell = pulls ? target : item - board_.step(d);
+        const int free = pulls ? target + board_.step(d) : target;
+        if (!reached(manCell) || !board_.isFloor(free) || occupied_[static_cast<size_t>(free)] ||
+            (pulls ? board_.isDeadForPulls(target) : board_.isDead(target))) {
           continue;
         }
         candidates_.push_back({i, d, static_cast<uint32_t>(dist_[static_cast<size_t>(manCell)])});
       }
     }
-    if (!keepCorralPushes()) {
+    if (!pulls && !keepCorralPushes()) {
       for (CellIndex c : current_) occupied_[c] = 0;
       return;
     }
@@ -244,7 +292,8 @@ class Search::Impl {
       const auto target = static_cast<CellIndex>(item + board_.step(c.dir));
       occupied_[item] = 0;
       occupied_[target] = 1;
-      if (!freeze_.isDeadlock(occupied_, target)) {
+      // Freezing is a loss for pushes only: pulled, a frozen item may still come out.
+      if (pulls || !freeze_.isDeadlock(occupied_, target)) {
         const uint32_t cost = mode_ == SearchMode::kMoves ? c.walk + 1 : 1;
         offer(c, itemsHashNow ^ itemKey_[item] ^ itemKey_[target], node.g + cost, index);
       }
@@ -260,7 +309,12 @@ class Search::Impl {
   void offer(const Candidate& c, uint64_t hashItems, uint32_t g, uint32_t parent) {
     const CellIndex item = current_[c.item];
     const auto target = static_cast<CellIndex>(item + board_.step(c.dir));
-    const CellIndex man = mode_ == SearchMode::kMoves ? item : walk(item);
+    CellIndex man = item;
+    if (mode_ == SearchMode::kPulls) {
+      man = walk(static_cast<CellIndex>(target + board_.step(c.dir)));
+    } else if (mode_ != SearchMode::kMoves) {
+      man = walk(item);
+    }
     next_ = current_;
     next_[c.item] = target;
     std::sort(next_.begin(), next_.end());
@@ -270,7 +324,7 @@ class Search::Impl {
     if (table_[slot] != 0) {
       const uint32_t oldIndex = table_[slot] - 1;
       Node& old = node_(oldIndex);
-      if (old.closed || g >= old.g || mode_ == SearchMode::kGreedy) return;
+      if (old.closed || g >= old.g || isGreedy()) return;
       if (isBounded() && g + old.h >= costBound_) return;
       old.g = g;
       old.parent = parent;
@@ -283,7 +337,7 @@ class Search::Impl {
     if (h == PushLowerBound::kNoMatching) return;
     if (isBounded() && g + static_cast<uint32_t>(h) >= costBound_) return;
     if (!addNode(hash, man, g, static_cast<uint16_t>(h), parent, push)) return;
-    if (mode_ == SearchMode::kGreedy && h == 0) {
+    if (isGreedy() && h == 0 && (mode_ != SearchMode::kPulls || man == startMan_)) {
       solvedNode_ = static_cast<uint32_t>(nodeCount_ - 1);
     }
   }
@@ -486,7 +540,8 @@ class Search::Impl {
   size_t explored_ = 0;
   size_t sinceCheck_ = 0;
   uint32_t solvedNode_ = kNoParent;
-  bool full_ = false;  // out of memory or node numbers: the search cannot go on
+  CellIndex startMan_ = 0;  // kPulls: the man's normal cell at the start, where the search ends
+  bool full_ = false;       // out of memory or node numbers: the search cannot go on
 
   std::vector<std::unique_ptr<Node[]>> nodeBlocks_;
   std::vector<std::unique_ptr<CellIndex[]>> itemBlocks_;  // count_ cells per node, sorted

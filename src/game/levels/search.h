@@ -20,6 +20,7 @@ enum class SearchMode {
   kMoves,   // A* on moves; a position is the items and the man's exact cell
   kPushes,  // A* on pushes; the man's cell is normalised to the top-left cell he can reach
   kGreedy,  // best-first on the push lower bound alone, as kPushes otherwise
+  kPulls,   // as kGreedy, but from the items on their places back to the start, pulling them
 };
 
 struct Push {
@@ -57,11 +58,12 @@ class Search {
 
   // Look only for solutions that cost fewer than `cost` moves (kMoves) or pushes (kPushes), so
   // that exhausting the search proves a known solution of that cost the best. No effect on
-  // kGreedy.
+  // kGreedy and kPulls.
   void setBound(uint32_t cost);
 
   Result run(const SearchBudget& budget);
 
+  // The pushes from the start, whichever way the search went.
   [[nodiscard]] std::vector<Push> solution() const;
   [[nodiscard]] size_t explored() const;
   // The memory the search holds now, and the most it held.

@@ -72,13 +72,15 @@ struct Found {
   std::string lurd;
 };
 
-// Shares of the time budget at which each stage must stop. The quick search has a quarter; the
-// search for the fewest moves, the likeliest to finish, gets the most of the rest; without a
-// solution in hand, the quick search gets back the last third.
-constexpr double kQuickShare = 0.25;
-constexpr double kMovesShareFound = 0.7;
-constexpr double kMovesShare = 0.5;
-constexpr double kPushesShare = 0.65;
+// Shares of the time budget at which each stage must stop. The quick searches, pushing from the
+// start and pulling from the end, have a fifth each; with a solution in hand the search for the
+// fewest moves gets the most of the rest and the one for the fewest pushes what is left.
+// Without one, the moves search has a little more, then the quick searches go on in turn.
+constexpr double kPushingShare = 0.2;
+constexpr double kPullingShare = 0.4;
+constexpr double kMovesShareFound = 0.9;
+constexpr double kMovesShare = 0.55;
+constexpr double kPushingAgainShare = 0.775;
 
 class Stages {
  public:
@@ -87,63 +89,83 @@ class Stages {
 
   Solution run() {
     if (board_.hopeless()) return finish(SolveStatus::kUnsolvable);
-    std::unique_ptr<Search> quick;
+    // A quarter of their positions first, so that without a clock the other searches get a turn.
+    const size_t quickFirst = std::max<size_t>(limits_.greedySearchPositions / 4, 1);
     if (limits_.greedySearchPositions > 0) {
-      quick = std::make_unique<Search>(board_, SearchMode::kGreedy);
-      // A quarter of its positions too, so that without a clock the other searches get a turn.
-      const size_t first = std::max<size_t>(limits_.greedySearchPositions / 4, 1);
-      const Search::Result r = runStage(*quick, first, kQuickShare, 0);
-      if (r == Search::Result::kCancelled) return finish(SolveStatus::kCancelled);
-      if (r == Search::Result::kExhausted) return finish(SolveStatus::kUnsolvable);
-      if (r == Search::Result::kSolved) {
-        keep(quick->solution());
-        quick.reset();
-      }
+      pushing_ = std::make_unique<Search>(board_, SearchMode::kGreedy);
+      if (auto done = quickStage(pushing_, quickFirst, kPushingShare)) return *done;
     }
-    const auto held = [&] { return quick ? quick->bytes() : 0; };
+    if (!found_ && limits_.greedySearchPositions > 0) {
+      pulling_ = std::make_unique<Search>(board_, SearchMode::kPulls);
+      if (auto done = quickStage(pulling_, quickFirst, kPullingShare)) return *done;
+    }
     if (limits_.moveSearchPositions > 0) {
       Search moves(board_, SearchMode::kMoves);
       if (found_) moves.setBound(static_cast<uint32_t>(found_->lurd.size()));
-      const Search::Result r = runStage(moves, limits_.moveSearchPositions,
-                                        found_ ? kMovesShareFound : kMovesShare, held());
-      if (r == Search::Result::kCancelled) return finish(SolveStatus::kCancelled);
-      if (r == Search::Result::kSolved) {
-        keep(moves.solution());
-        return finish(SolveStatus::kSolved, Optimality::kMoves);
-      }
-      if (r == Search::Result::kExhausted) {
-        return found_ ? finish(SolveStatus::kSolved, Optimality::kMoves)
-                      : finish(SolveStatus::kUnsolvable);
+      if (auto done = provingStage(moves, limits_.moveSearchPositions,
+                                   found_ ? kMovesShareFound : kMovesShare, Optimality::kMoves)) {
+        return *done;
       }
     }
-    if (limits_.pushSearchPositions > 0) {
+    if (limits_.pushSearchPositions > 0 && (found_ || !pushing_)) {
       Search pushes(board_, SearchMode::kPushes);
       if (found_) pushes.setBound(static_cast<uint32_t>(found_->pushes.size()));
-      const Search::Result r =
-          runStage(pushes, limits_.pushSearchPositions, found_ ? 1.0 : kPushesShare, held());
-      if (r == Search::Result::kCancelled) return finish(SolveStatus::kCancelled);
-      if (r == Search::Result::kSolved) {
-        keep(pushes.solution());
-        return finish(SolveStatus::kSolved, Optimality::kPushes);
-      }
-      if (r == Search::Result::kExhausted) {
-        return found_ ? finish(SolveStatus::kSolved, Optimality::kPushes)
-                      : finish(SolveStatus::kUnsolvable);
+      if (auto done = provingStage(pushes, limits_.pushSearchPositions, 1.0, Optimality::kPushes)) {
+        return *done;
       }
     }
-    if (quick) {
-      const Search::Result r = runStage(*quick, limits_.greedySearchPositions, 1.0, 0);
-      if (r == Search::Result::kCancelled) return finish(SolveStatus::kCancelled);
-      if (r == Search::Result::kExhausted) return finish(SolveStatus::kUnsolvable);
-      if (r == Search::Result::kSolved) keep(quick->solution());
+    if (!found_ && pushing_) {
+      if (auto done = quickStage(pushing_, limits_.greedySearchPositions,
+                                 pulling_ ? kPushingAgainShare : 1.0)) {
+        return *done;
+      }
+    }
+    if (!found_ && pulling_) {
+      if (auto done = quickStage(pulling_, limits_.greedySearchPositions, 1.0)) return *done;
     }
     return found_ ? finish(SolveStatus::kSolved, Optimality::kNone) : finish(SolveStatus::kGaveUp);
   }
 
  private:
-  // Runs one stage until `share` of the time budget has passed; `held` is the memory other
-  // searches still hold.
-  Search::Result runStage(Search& search, size_t positions, double share, size_t held) {
+  // A quick search that proves nothing but that a level has no solution; it is kept to be taken
+  // up again until it has found one.
+  std::optional<Solution> quickStage(std::unique_ptr<Search>& search, size_t positions,
+                                     double share) {
+    const Search::Result r = runStage(*search, positions, share);
+    if (r == Search::Result::kCancelled) return finish(SolveStatus::kCancelled);
+    if (r == Search::Result::kExhausted) return finish(SolveStatus::kUnsolvable);
+    if (r == Search::Result::kSolved) {
+      keep(search->solution());
+      pushing_.reset();
+      pulling_.reset();
+    }
+    return std::nullopt;
+  }
+
+  // A search that proves what it finds best; bounded by the solution in hand, it proves that one
+  // best when it runs out of positions.
+  std::optional<Solution> provingStage(Search& search, size_t positions, double share,
+                                       Optimality proves) {
+    const Search::Result r = runStage(search, positions, share);
+    if (r == Search::Result::kCancelled) return finish(SolveStatus::kCancelled);
+    if (r == Search::Result::kSolved) {
+      keep(search.solution());
+      return finish(SolveStatus::kSolved, proves);
+    }
+    if (r == Search::Result::kExhausted) {
+      return found_ ? finish(SolveStatus::kSolved, proves) : finish(SolveStatus::kUnsolvable);
+    }
+    return std::nullopt;
+  }
+
+ private:
+  // Runs one stage until `share` of the time budget has passed, in the memory the other
+  // searches leave.
+  Search::Result runStage(Search& search, size_t positions, double share) {
+    size_t held = 0;
+    for (const auto* other : {pushing_.get(), pulling_.get()}) {
+      if (other != nullptr && other != &search) held += other->bytes();
+    }
     SearchBudget budget;
     const size_t before = search.explored();
     budget.maxExplored = positions;
@@ -182,6 +204,8 @@ class Stages {
   const SolverLimits& limits_;
   std::chrono::steady_clock::time_point start_;
   std::optional<Found> found_;
+  std::unique_ptr<Search> pushing_;  // the quick searches while they have found nothing
+  std::unique_ptr<Search> pulling_;
   size_t explored_ = 0;
   size_t peakBytes_ = 0;
 };
