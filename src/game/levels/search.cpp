@@ -112,9 +112,30 @@ class Search::Impl {
   }
 
   [[nodiscard]] std::vector<Push> solution() const {
+    if (solvedNode_ == kNoParent) return {};
+    if (partnerNode_ == kNoParent || partner_ == nullptr) return path(solvedNode_);
+    // Met halfway: the pushes to the position, then those from it to the end.
+    const bool pulls = mode_ == SearchMode::kPulls;
+    std::vector<Push> pushes = pulls ? partner_->path(partnerNode_) : path(solvedNode_);
+    const std::vector<Push> rest = pulls ? path(solvedNode_) : partner_->path(partnerNode_);
+    pushes.insert(pushes.end(), rest.begin(), rest.end());
+    return pushes;
+  }
+
+  void meet(Impl& other) {
+    partner_ = &other;
+    other.partner_ = this;
+  }
+
+  ~Impl() {
+    if (partner_ != nullptr) partner_->partner_ = nullptr;
+  }
+
+  // The pushes that lead from the start to `node`; for the search that pulls, from `node` to
+  // the end.
+  [[nodiscard]] std::vector<Push> path(uint32_t end) const {
     std::vector<Push> pushes;
-    if (solvedNode_ == kNoParent) return pushes;
-    for (uint32_t n = solvedNode_; node_(n).parent != kNoParent; n = node_(n).parent) {
+    for (uint32_t n = end; node_(n).parent != kNoParent; n = node_(n).parent) {
       const Node& node = node_(n);
       if (mode_ == SearchMode::kPulls) {
         // Pulls read backwards are pushes the other way, already in the order of play.
@@ -339,6 +360,7 @@ class Search::Impl {
     if (!addNode(hash, man, g, static_cast<uint16_t>(h), parent, push)) return;
     if (isGreedy() && h == 0 && (mode_ != SearchMode::kPulls || man == startMan_)) {
       solvedNode_ = static_cast<uint32_t>(nodeCount_ - 1);
+      partnerNode_ = kNoParent;
     }
   }
 
@@ -368,6 +390,14 @@ class Search::Impl {
               &itemBlocks_[index >> kBlockShift][(index & (kBlockSize - 1)) * count_]);
     table_[find(hash, next_.data(), man)] = index + 1;
     pushOpen(keyOf(node, index));
+    // A position the search going the other way has reached joins the two halves of a solution.
+    if (partner_ != nullptr && solvedNode_ == kNoParent) {
+      const uint32_t other = partner_->table_[partner_->find(hash, next_.data(), man)];
+      if (other != 0) {
+        solvedNode_ = index;
+        partnerNode_ = other - 1;
+      }
+    }
     return true;
   }
 
@@ -540,6 +570,8 @@ class Search::Impl {
   size_t explored_ = 0;
   size_t sinceCheck_ = 0;
   uint32_t solvedNode_ = kNoParent;
+  Impl* partner_ = nullptr;           // the quick search going the other way, to meet halfway
+  uint32_t partnerNode_ = kNoParent;  // where they met, in the partner
   CellIndex startMan_ = 0;  // kPulls: the man's normal cell at the start, where the search ends
   bool full_ = false;       // out of memory or node numbers: the search cannot go on
 
@@ -572,6 +604,9 @@ Search::Search(const Board& board, SearchMode mode) : impl_(std::make_unique<Imp
 Search::~Search() = default;
 void Search::setBound(uint32_t cost) {
   impl_->setBound(cost);
+}
+void Search::meet(Search& other) {
+  impl_->meet(*other.impl_);
 }
 Search::Result Search::run(const SearchBudget& budget) {
   return impl_->run(budget);

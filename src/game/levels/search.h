@@ -61,6 +61,10 @@ class Search {
   // kGreedy and kPulls.
   void setBound(uint32_t cost);
 
+  // Links a search that pushes with one that pulls: each then also ends when it reaches a
+  // position the other has reached, with the two halves joined as its solution.
+  void meet(Search& other);
+
   Result run(const SearchBudget& budget);
 
   // The pushes from the start, whichever way the search went.

@@ -97,6 +97,7 @@ class Stages {
     }
     if (!found_ && limits_.greedySearchPositions > 0) {
       pulling_ = std::make_unique<Search>(board_, SearchMode::kPulls);
+      if (pushing_) pulling_->meet(*pushing_);
       if (auto done = quickStage(pulling_, quickFirst, kPullingShare)) return *done;
     }
     if (limits_.moveSearchPositions > 0) {

@@ -94,8 +94,11 @@ TEST(Solver, FallsBackToFewestPushesThenToAnySolution) {
   EXPECT_EQ(greedy.optimality, Optimality::kNone);
   EXPECT_TRUE(checkSolution(level, greedy.lurd).valid) << greedy.lurd;
 
+  // Four pushes down a corridor: one position each is too few for every search, even for the
+  // two quick ones meeting halfway.
   SolverLimits tooSmall{1, 1, 1};
-  EXPECT_EQ(solve(level, tooSmall).status, SolveStatus::kGaveUp);
+  EXPECT_EQ(solve(xsbLevel("########\n#.   $@#\n########\n"), tooSmall).status,
+            SolveStatus::kGaveUp);
 }
 
 TEST(Solver, StopsWhenAnotherThreadCancelsOrTheTimeIsUp) {
