@@ -101,6 +101,45 @@ TEST(Solver, FallsBackToFewestPushesThenToAnySolution) {
             SolveStatus::kGaveUp);
 }
 
+// Eight items in an open room: the quick searches solve it at once, the searches that prove
+// what they find need many thousands of positions.
+constexpr const char* kOpenRoom =
+    "##########\n"
+    "#        #\n"
+    "# $ $ $  #\n"
+    "#  ....  #\n"
+    "# $....$ #\n"
+    "# $ $ $ @#\n"
+    "#        #\n"
+    "##########\n";
+
+TEST(Solver, KeepsTheQuickSolutionWhenTheProofsRunOut) {
+  const Level level = xsbLevel(kOpenRoom);
+  SolverLimits small;
+  small.moveSearchPositions = 200;
+  small.pushSearchPositions = 0;
+  const Solution s = solve(level, small);
+  ASSERT_EQ(s.status, SolveStatus::kSolved);
+  EXPECT_EQ(s.optimality, Optimality::kNone);
+  const SolutionCheck check = checkSolution(level, s.lurd);
+  EXPECT_TRUE(check.valid) << check.fault;
+  EXPECT_EQ(check.moves, s.moves);
+  EXPECT_EQ(check.pushes, s.pushes);
+}
+
+TEST(Solver, StaysWithinItsMemory) {
+  const Level level = xsbLevel(kOpenRoom);
+  SolverLimits tight;
+  tight.maxMemoryBytes = size_t{2} << 20;
+  const Solution s = solve(level, tight);
+  EXPECT_GT(s.peakBytes, 0u);
+  EXPECT_LE(s.peakBytes, tight.maxMemoryBytes);
+  // Out of memory the searches stop; what was found before still counts.
+  if (s.status == SolveStatus::kSolved) {
+    EXPECT_TRUE(checkSolution(level, s.lurd).valid);
+  }
+}
+
 TEST(Solver, StopsWhenAnotherThreadCancelsOrTheTimeIsUp) {
   // Needs more than one expansion, so the search reaches its first look at the flag and clock.
   Level level = xsbLevel(
