@@ -96,8 +96,11 @@ int run(const Options& o) {
       std::fflush(stdout);
       continue;
     }
+    // The clock decides: no search is cut short by a count of positions.
     SolverLimits limits;
     limits.time = std::chrono::seconds(o.seconds);
+    limits.moveSearchPositions = limits.pushSearchPositions = limits.greedySearchPositions =
+        std::numeric_limits<size_t>::max();
     resetPeakMemory();
     const auto start = std::chrono::steady_clock::now();
     const Solution s = solve(entry.level, limits);

@@ -154,7 +154,7 @@ class Search::Impl {
   [[nodiscard]] size_t bytes() const {
     return nodeBlocks_.size() * kBlockSize * sizeof(Node) +
            itemBlocks_.size() * kBlockSize * count_ * sizeof(CellIndex) +
-           table_.capacity() * sizeof(uint32_t) + open_.capacity() * sizeof(uint64_t);
+           table_.capacity() * sizeof(uint64_t) + open_.capacity() * sizeof(uint64_t);
   }
 
  private:
@@ -308,6 +308,15 @@ class Search::Impl {
     }
     bound_(current_.data(), count_);
     const uint64_t itemsHashNow = node.hash ^ manKey_[node.man];
+    if (mode_ == SearchMode::kMoves) {
+      // The man ends where the item was, so each new position's slot is known before any work
+      // on it: asking for all of them at once hides most of the waits for memory.
+      for (const Candidate& c : candidates_) {
+        const CellIndex item = current_[c.item];
+        prefetch(itemsHashNow ^ itemKey_[item] ^ itemKey_[item + board_.step(c.dir)] ^
+                 manKey_[item]);
+      }
+    }
     for (const Candidate& c : candidates_) {
       const CellIndex item = current_[c.item];
       const auto target = static_cast<CellIndex>(item + board_.step(c.dir));
@@ -343,7 +352,7 @@ class Search::Impl {
     const Push push{item, c.dir};
     const size_t slot = find(hash, next_.data(), man);
     if (table_[slot] != 0) {
-      const uint32_t oldIndex = table_[slot] - 1;
+      const uint32_t oldIndex = nodeOfEntry(table_[slot]);
       Node& old = node_(oldIndex);
       if (old.closed || g >= old.g || isGreedy()) return;
       if (isBounded() && g + old.h >= costBound_) return;
@@ -388,14 +397,14 @@ class Search::Impl {
     node.closed = 0;
     std::copy(next_.begin(), next_.end(),
               &itemBlocks_[index >> kBlockShift][(index & (kBlockSize - 1)) * count_]);
-    table_[find(hash, next_.data(), man)] = index + 1;
+    table_[find(hash, next_.data(), man)] = entryOf(hash, index);
     pushOpen(keyOf(node, index));
     // A position the search going the other way has reached joins the two halves of a solution.
     if (partner_ != nullptr && solvedNode_ == kNoParent) {
-      const uint32_t other = partner_->table_[partner_->find(hash, next_.data(), man)];
+      const uint64_t other = partner_->table_[partner_->find(hash, next_.data(), man)];
       if (other != 0) {
         solvedNode_ = index;
-        partnerNode_ = other - 1;
+        partnerNode_ = nodeOfEntry(other);
       }
     }
     return true;
@@ -411,28 +420,39 @@ class Search::Impl {
     std::push_heap(open_.begin(), open_.end(), std::greater<>());
   }
 
+  // A slot of the table holds the node's index + 1 and the high half of its hash, so that most
+  // slots that do not match are told apart without a look at the node, which is far in memory.
+  static uint64_t entryOf(uint64_t hash, uint32_t index) {
+    return (hash >> 32 << 32) | (static_cast<uint64_t>(index) + 1);
+  }
+  static uint32_t nodeOfEntry(uint64_t entry) { return static_cast<uint32_t>(entry) - 1; }
+
   // The slot holding this position, or the empty slot where it belongs.
   size_t find(uint64_t hash, const CellIndex* items, CellIndex man) const {
     const size_t mask = table_.size() - 1;
     for (size_t slot = hash & mask;; slot = (slot + 1) & mask) {
-      const uint32_t entry = table_[slot];
+      const uint64_t entry = table_[slot];
       if (entry == 0) return slot;
-      const Node& n = node_(entry - 1);
-      if (n.hash == hash && n.man == man && std::equal(items, items + count_, itemsOf(entry - 1))) {
+      if ((entry >> 32) != (hash >> 32)) continue;
+      const uint32_t index = nodeOfEntry(entry);
+      const Node& n = node_(index);
+      if (n.hash == hash && n.man == man && std::equal(items, items + count_, itemsOf(index))) {
         return slot;
       }
     }
   }
 
+  void prefetch(uint64_t hash) const { __builtin_prefetch(&table_[hash & (table_.size() - 1)]); }
+
   bool grow() {
-    if (!fits(table_.size() * 2 * sizeof(uint32_t))) return false;
-    std::vector<uint32_t> old;
+    if (!fits(table_.size() * 2 * sizeof(uint64_t))) return false;
+    std::vector<uint64_t> old;
     old.swap(table_);
     table_.assign(old.size() * 2, 0);
     const size_t mask = table_.size() - 1;
-    for (uint32_t entry : old) {
+    for (uint64_t entry : old) {
       if (entry == 0) continue;
-      size_t slot = node_(entry - 1).hash & mask;
+      size_t slot = node_(nodeOfEntry(entry)).hash & mask;
       while (table_[slot] != 0) slot = (slot + 1) & mask;
       table_[slot] = entry;
     }
@@ -578,7 +598,7 @@ class Search::Impl {
   std::vector<std::unique_ptr<Node[]>> nodeBlocks_;
   std::vector<std::unique_ptr<CellIndex[]>> itemBlocks_;  // count_ cells per node, sorted
   size_t nodeCount_ = 0;
-  std::vector<uint32_t> table_;  // node index + 1, or 0 for an empty slot
+  std::vector<uint64_t> table_;  // entryOf the node, or 0 for an empty slot
   std::vector<uint64_t> open_;   // a heap of openKey values, least first
 
   std::vector<uint8_t> occupied_;
