@@ -323,7 +323,7 @@ class Search::Impl {
       occupied_[item] = 0;
       occupied_[target] = 1;
       // Freezing is a loss for pushes only: pulled, a frozen item may still come out.
-      if (pulls || !freeze_.isDeadlock(occupied_, target)) {
+      if (pulls || (!freeze_.isDeadlock(occupied_, target) && !walledOff(target))) {
         const uint32_t cost = mode_ == SearchMode::kMoves ? c.walk + 1 : 1;
         offer(c, itemsHashNow ^ itemKey_[item] ^ itemKey_[target], node.g + cost, index);
       }
@@ -457,6 +457,56 @@ class Search::Impl {
       table_[slot] = entry;
     }
     return true;
+  }
+
+  // An item frozen on a storage place is a wall from then on, and may wall other places off: an
+  // empty place that no item can reach any more past it makes the position lost. This is how
+  // a goal room filled in the wrong order is seen, e.g. its far end left empty behind an item
+  // frozen in its doorway. occupied_ shows the position.
+  bool walledOff(CellIndex cell) {
+    if (!board_.isGoal(cell) || !freeze_.isFrozen(occupied_, cell)) return false;
+    const std::vector<uint8_t>& reach = reachPast(cell);
+    const size_t n = cells();
+    const std::vector<CellIndex>& goals = board_.goals();
+    for (size_t e = 0; e < goals.size(); ++e) {
+      if (goals[e] == cell || occupied_[goals[e]]) continue;
+      bool reachable = false;
+      for (size_t c = 0; c < n && !reachable; ++c) {
+        reachable = occupied_[c] != 0 && reach[e * n + c] != 0;
+      }
+      if (!reachable) return true;
+    }
+    return false;
+  }
+
+  // For each place, the cells from which an item can still be pushed to it when `wall` is a
+  // wall; worked out the first time an item freezes on `wall`.
+  const std::vector<uint8_t>& reachPast(CellIndex wall) {
+    if (reachPast_.empty()) reachPast_.resize(board_.goals().size());
+    const std::vector<CellIndex>& goals = board_.goals();
+    const auto g = static_cast<size_t>(std::find(goals.begin(), goals.end(), wall) - goals.begin());
+    std::vector<uint8_t>& reach = reachPast_[g];
+    if (!reach.empty()) return reach;
+    const size_t n = cells();
+    reach.assign(goals.size() * n, 0);
+    auto open = [&](int c) { return board_.isFloor(c) && c != wall; };
+    for (size_t e = 0; e < goals.size(); ++e) {
+      if (e == g) continue;
+      uint8_t* mark = &reach[e * n];
+      corralQueue_.assign(1, goals[e]);
+      mark[goals[e]] = 1;
+      for (size_t head = 0; head < corralQueue_.size(); ++head) {
+        const int item = corralQueue_[head];
+        for (int d = 0; d < kDirections; ++d) {
+          const int from = item - board_.step(d);
+          if (open(from) && open(from - board_.step(d)) && !mark[from]) {
+            mark[from] = 1;
+            corralQueue_.push_back(static_cast<CellIndex>(from));
+          }
+        }
+      }
+    }
+    return reach;
   }
 
   [[nodiscard]] bool inCorral(int cell) const {
@@ -613,6 +663,7 @@ class Search::Impl {
   std::vector<uint8_t> corralOpen_;
   std::vector<uint32_t> corralPushes_;
   std::vector<CellIndex> corralQueue_;
+  std::vector<std::vector<uint8_t>> reachPast_;  // by place: reachPast of it, once worked out
   std::vector<CellIndex> current_;
   std::vector<CellIndex> next_;
   std::vector<Candidate> candidates_;

@@ -1,7 +1,7 @@
 // The solver against a plain breadth-first search over every position of small rooms drawn at
 // random: the fewest moves and pushes must agree, and so must every level the oracle finds
-// unsolvable. Random rooms are full of corrals, frozen items and dead squares, so a pruning or
-// deadlock rule that is wrong once shows here as a wrong count or a lost level.
+// unsolvable. Random rooms are full of corrals, frozen items (stored or not) and dead squares, so
+// a pruning or deadlock rule that is wrong once shows here as a wrong count or a lost level.
 #include <gtest/gtest.h>
 
 #include <algorithm>
