@@ -302,7 +302,9 @@ class Search::Impl {
         candidates_.push_back({i, d, static_cast<uint32_t>(dist_[static_cast<size_t>(manCell)])});
       }
     }
-    if (!pulls && !keepCorralPushes()) {
+    // The moves search leaves corrals alone: their losses are rare there and the test costs a
+    // fifth of its time.
+    if (mode_ != SearchMode::kMoves && !pulls && !keepCorralPushes()) {
       for (CellIndex c : current_) occupied_[c] = 0;
       return;
     }
@@ -519,8 +521,8 @@ class Search::Impl {
   // an empty storage place or a fence item off its place, so it must be entered, and pushes
   // elsewhere do not touch it), so the other pushes can wait: only the pushes into the corral
   // with the fewest of them are kept. A corral that must be entered but cannot be makes the
-  // position lost: returns false then. The man's reach must be in stamp_; every mode uses the
-  // loss test, and all but the moves search, which the order of pushes changes, the pruning.
+  // position lost: returns false then. The man's reach must be in stamp_. Not for the moves
+  // search: putting a push first changes the man's walks.
   bool keepCorralPushes() {
     // Corrals are numbered by a flood over the floor that is neither reached nor occupied; the
     // stamp of the reach walk marks them, so nothing needs clearing.
@@ -606,7 +608,6 @@ class Search::Impl {
         return false;
       }
     }
-    if (mode_ == SearchMode::kMoves) return true;
     int best = -1;
     for (size_t r = 0; r < corrals; ++r) {
       if (corralRoot_[r] != r || corralOpen_[r] || !corralNeeded_[r]) continue;
