@@ -46,7 +46,7 @@ Options parse(int argc, char** argv) {
   line.number("--level", o.level, 1, std::numeric_limits<int32_t>::max());
   // The searches stop at their own storage cap long before this.
   line.number("--max-positions", o.maxPositions, 1, int64_t{1'000'000'000'000});
-  line.number("--time", o.seconds, 1, 24 * 3600);
+  line.number("--time", o.seconds, 1, int64_t{24} * 3600);
   line.number("--max-memory", o.maxMemoryMiB, 1, int64_t{1} << 20);
   line.operands(operands);
   line.parse(argc, argv);

@@ -159,7 +159,6 @@ class Stages {
     return std::nullopt;
   }
 
- private:
   // Runs one stage until `share` of the time budget has passed, in the memory the other
   // searches leave.
   Search::Result runStage(Search& search, size_t positions, double share) {
