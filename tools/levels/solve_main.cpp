@@ -1,5 +1,7 @@
-// boxyard-solve LEVEL [--level N] [--check LURD] [--max-positions N]
-// Solves a level file (.mzf) or one level of an XSB collection, or checks a given solution.
+// boxyard-solve LEVEL [--level N] [--check LURD] [--time SECONDS] [--max-positions N]
+//   [--max-memory MIB]
+// Solves a level file (.mzf) or one level of an XSB collection within a wall-clock budget, and
+// says what the solution is proven to be; or checks a given solution.
 // Exit codes: 0 solved or valid, 1 unsolvable or invalid, 2 bad input, 3 gave up.
 #include <chrono>
 #include <cstdint>
@@ -24,13 +26,16 @@ using namespace boxyard::levels;
 
 constexpr int kGaveUp = 3;
 constexpr const char* kUsage =
-    "usage: boxyard-solve LEVEL [--level N] [--check LURD] [--max-positions N]\n";
+    "usage: boxyard-solve LEVEL [--level N] [--check LURD] [--time SECONDS] [--max-positions N]\n"
+    "                     [--max-memory MIB]\n";
 
 struct Options {
   std::string path;
   int level = 1;
   std::optional<std::string> check;
   size_t maxPositions = 0;
+  int seconds = 0;
+  size_t maxMemoryMiB = 0;
 };
 
 Options parse(int argc, char** argv) {
@@ -41,6 +46,8 @@ Options parse(int argc, char** argv) {
   line.number("--level", o.level, 1, std::numeric_limits<int32_t>::max());
   // The searches stop at their own storage cap long before this.
   line.number("--max-positions", o.maxPositions, 1, int64_t{1'000'000'000'000});
+  line.number("--time", o.seconds, 1, int64_t{24} * 3600);
+  line.number("--max-memory", o.maxMemoryMiB, 1, int64_t{1} << 20);
   line.operands(operands);
   line.parse(argc, argv);
   if (operands.empty()) throw UsageError("no level given");
@@ -74,18 +81,25 @@ int run(const Options& o) {
     return 0;
   }
   SolverLimits limits;
+  if (o.seconds > 0) {
+    // The clock decides: no search is cut short by a count of positions.
+    limits.time = std::chrono::seconds(o.seconds);
+    limits.moveSearchPositions = limits.pushSearchPositions = limits.greedySearchPositions =
+        std::numeric_limits<size_t>::max();
+  }
   if (o.maxPositions > 0) {
     limits.moveSearchPositions = limits.pushSearchPositions = limits.greedySearchPositions =
         o.maxPositions;
   }
+  if (o.maxMemoryMiB > 0) limits.maxMemoryBytes = o.maxMemoryMiB << 20;
   auto start = std::chrono::steady_clock::now();
   Solution s = solve(level, limits);
   double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   int code = 0;
   switch (s.status) {
     case SolveStatus::kSolved:
-      std::printf("solution: %s\nmoves: %d\npushes: %d\n%s\n", s.lurd.c_str(), s.moves, s.pushes,
-                  describe(s.optimality));
+      std::printf("solution: %s\nmoves: %d\npushes: %d\nproven: %s\n", s.lurd.c_str(), s.moves,
+                  s.pushes, describe(s.optimality));
       break;
     case SolveStatus::kUnsolvable:
       std::printf("unsolvable\n");
@@ -93,11 +107,12 @@ int run(const Options& o) {
       break;
     case SolveStatus::kGaveUp:
     case SolveStatus::kCancelled:  // nothing here cancels; counted as giving up
-      std::printf("gave up: no solution within the search limits\n");
+      std::printf("gave up: no solution within the time and search limits\n");
       code = kGaveUp;
       break;
   }
-  std::printf("positions explored: %zu\ntime: %.3f s\n", s.explored, seconds);
+  std::printf("positions explored: %zu\npeak search memory: %.1f MiB\ntime: %.3f s\n", s.explored,
+              static_cast<double>(s.peakBytes) / (1 << 20), seconds);
   return code;
 }
 

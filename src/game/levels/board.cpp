@@ -40,25 +40,38 @@ void Board::findFloor(const Level& level) {
 }
 
 // Pulls items away from each storage place over the empty board: the number of pulls to reach a
-// cell is the fewest pushes from there, and cells no pull reaches are dead.
+// cell is the fewest pushes from there, and cells no pull reaches are dead. Pushing items on
+// from where they start gives the distances for the search that pulls.
 void Board::findPushDistances() {
-  size_t n = floor_.size();
-  pushDistance_.assign(goals_.size() * n, kUnreachable);
-  dead_.assign(n, 1);
-  for (size_t g = 0; g < goals_.size(); ++g) {
-    uint16_t* dist = &pushDistance_[g * n];
-    std::deque<int> todo{goals_[g]};
-    dist[goals_[g]] = 0;
+  pushDistances(goals_, pushDistance_, dead_, true);
+  pushDistances(startItems_, startDistance_, deadForPulls_, false);
+}
+
+void Board::pushDistances(const std::vector<CellIndex>& sources, std::vector<uint16_t>& distance,
+                          std::vector<uint8_t>& unreached, bool pulls) const {
+  const size_t n = floor_.size();
+  const size_t count = sources.size();
+  distance.assign(count * n, kUnreachable);
+  unreached.assign(n, 1);
+  // Kept cell by cell, so the distances of one item to every source lie side by side.
+  auto dist = [&](int cell, size_t s) -> uint16_t& {
+    return distance[static_cast<size_t>(cell) * count + s];
+  };
+  for (size_t s = 0; s < count; ++s) {
+    std::deque<int> todo{sources[s]};
+    dist(sources[s], s) = 0;
     while (!todo.empty()) {
-      int item = todo.front();
+      const int item = todo.front();
       todo.pop_front();
-      dead_[static_cast<size_t>(item)] = 0;
+      unreached[static_cast<size_t>(item)] = 0;
       for (int d = 0; d < kDirections; ++d) {
-        int from = item - step(d);
-        int man = from - step(d);
-        if (isFloor(from) && isFloor(man) && dist[from] == kUnreachable) {
-          dist[from] = static_cast<uint16_t>(dist[item] + 1);
-          todo.push_back(from);
+        // A pull moves the item one way with the man a step beyond it; a push, the other way
+        // with the man a step behind.
+        const int next = pulls ? item - step(d) : item + step(d);
+        const int man = pulls ? next - step(d) : item - step(d);
+        if (isFloor(next) && isFloor(man) && dist(next, s) == kUnreachable) {
+          dist(next, s) = static_cast<uint16_t>(dist(item, s) + 1);
+          todo.push_back(next);
         }
       }
     }

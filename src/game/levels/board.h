@@ -41,7 +41,17 @@ class Board {
   // kUnreachable when it cannot get there.
   static constexpr int kUnreachable = 0xFFFF;
   [[nodiscard]] int pushDistance(size_t goal, int cell) const {
-    return pushDistance_[goal * floor_.size() + static_cast<size_t>(cell)];
+    return pushDistance_[static_cast<size_t>(cell) * goals_.size() + goal];
+  }
+
+  // The same the other way round, for a search that pulls items from their places back to where
+  // they start: pushes needed to bring the item that starts at startItems()[item] to `cell`, and
+  // whether no item's pushes from its start ever reach the cell.
+  [[nodiscard]] int distanceFromStart(size_t item, int cell) const {
+    return startDistance_[static_cast<size_t>(cell) * startItems_.size() + item];
+  }
+  [[nodiscard]] bool isDeadForPulls(int cell) const {
+    return deadForPulls_[static_cast<size_t>(cell)] != 0;
   }
 
   // True when an item sits off the man's floor where it can never be stored, or a storage place
@@ -53,6 +63,10 @@ class Board {
  private:
   void findFloor(const Level& level);
   void findPushDistances();
+  // From each source cell, the pushes to every cell of the man's floor, cell by cell; cells no
+  // source reaches are marked in `unreached`.
+  void pushDistances(const std::vector<CellIndex>& sources, std::vector<uint16_t>& distance,
+                     std::vector<uint8_t>& unreached, bool pulls) const;
 
   int width_ = 0;
   std::array<int, kDirections> steps_{};
@@ -63,6 +77,8 @@ class Board {
   std::vector<CellIndex> startItems_;
   CellIndex startMan_ = 0;
   std::vector<uint16_t> pushDistance_;
+  std::vector<uint16_t> startDistance_;
+  std::vector<uint8_t> deadForPulls_;
   bool hopeless_ = false;
 };
 

@@ -11,6 +11,11 @@ bool FreezeDetector::isDeadlock(const std::vector<uint8_t>& occupied, int cell) 
   return f.frozen && f.offGoal;
 }
 
+bool FreezeDetector::isFrozen(const std::vector<uint8_t>& occupied, int cell) {
+  occupied_ = &occupied;
+  return check(cell).frozen;
+}
+
 // Whether the item at `cell` is frozen, taking the items in fixed_ as frozen already; those are
 // the items the proof leans on, so no item is asked about twice in one chain.
 FreezeDetector::Freeze FreezeDetector::check(int cell) {

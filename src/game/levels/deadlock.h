@@ -17,6 +17,9 @@ class FreezeDetector {
   // wall, a 2x2 block of items and walls, and the chains built from such cases.
   bool isDeadlock(const std::vector<uint8_t>& occupied, int cell);
 
+  // True when the item at `cell` can never move again, stored or not.
+  bool isFrozen(const std::vector<uint8_t>& occupied, int cell);
+
  private:
   struct Freeze {
     bool frozen = false;

@@ -11,64 +11,96 @@ constexpr int kFar = 1 << 20;
 
 }  // namespace
 
-PushLowerBound::PushLowerBound(const Board& board) : board_(board) {}
+PushLowerBound::PushLowerBound(const Board& board, Targets targets)
+    : board_(board), targets_(targets) {}
+
+int PushLowerBound::cost(size_t row, size_t col) const {
+  const int d = targets_ == Targets::kPlaces ? board_.pushDistance(col - 1, rows_[row - 1])
+                                             : board_.distanceFromStart(col - 1, rows_[row - 1]);
+  return d == Board::kUnreachable ? kFar : d;
+}
 
 int PushLowerBound::operator()(const CellIndex* items, size_t count) {
-  size_t n = count;
-  auto cost = [&](size_t item, size_t goal) {
-    int d = board_.pushDistance(goal - 1, items[item - 1]);
-    return d == Board::kUnreachable ? kFar : d;
-  };
-  // Hungarian method with potentials over rows (items) and columns (goals), both 1-based.
-  u_.assign(n + 1, 0);
-  v_.assign(n + 1, 0);
-  match_.assign(n + 1, 0);
+  count_ = count;
+  rows_.assign(items, items + count);
+  base_.u.assign(count + 1, 0);
+  base_.v.assign(count + 1, 0);
+  base_.match.assign(count + 1, 0);
+  for (size_t row = 1; row <= count; ++row) addRow(base_, row);
+  return total(base_);
+}
+
+int PushLowerBound::moved(size_t row, CellIndex cell) {
+  const CellIndex was = rows_[row];
+  rows_[row] = cell;
+  scratch_ = base_;
+  const size_t r = row + 1;
+  // The row's new costs must stay above the potentials for the method to hold; its old place
+  // is freed and one augmenting path matches the row again.
+  int least = std::numeric_limits<int>::max();
+  for (size_t col = 1; col <= count_; ++col)
+    least = std::min(least, cost(r, col) - scratch_.v[col]);
+  scratch_.u[r] = least;
+  for (size_t col = 1; col <= count_; ++col) {
+    if (static_cast<size_t>(scratch_.match[col]) == r) scratch_.match[col] = 0;
+  }
+  addRow(scratch_, r);
+  const int result = total(scratch_);
+  rows_[row] = was;
+  return result;
+}
+
+// One row joins the matching along a shortest augmenting path (the e-maxx form of the method):
+// a Dijkstra over the columns on reduced costs, which the potentials keep non-negative.
+void PushLowerBound::addRow(Matching& m, size_t row) {
+  const size_t n = count_;
   way_.assign(n + 1, 0);
-  for (size_t row = 1; row <= n; ++row) {
-    match_[0] = static_cast<int>(row);
-    size_t col0 = 0;
-    minv_.assign(n + 1, std::numeric_limits<int>::max());
-    used_.assign(n + 1, 0);
-    do {
-      used_[col0] = 1;
-      size_t row0 = static_cast<size_t>(match_[col0]);
-      int delta = std::numeric_limits<int>::max();
-      size_t col1 = 0;
-      for (size_t col = 1; col <= n; ++col) {
-        if (used_[col]) continue;
-        int cur = cost(row0, col) - u_[row0] - v_[col];
-        if (cur < minv_[col]) {
-          minv_[col] = cur;
-          way_[col] = static_cast<int>(col0);
-        }
-        if (minv_[col] < delta) {
-          delta = minv_[col];
-          col1 = col;
-        }
+  minv_.assign(n + 1, std::numeric_limits<int>::max());
+  used_.assign(n + 1, 0);
+  m.match[0] = static_cast<int>(row);
+  size_t col0 = 0;
+  do {
+    used_[col0] = 1;
+    const auto row0 = static_cast<size_t>(m.match[col0]);
+    int delta = std::numeric_limits<int>::max();
+    size_t col1 = 0;
+    for (size_t col = 1; col <= n; ++col) {
+      if (used_[col]) continue;
+      const int cur = cost(row0, col) - m.u[row0] - m.v[col];
+      if (cur < minv_[col]) {
+        minv_[col] = cur;
+        way_[col] = static_cast<int>(col0);
       }
-      for (size_t col = 0; col <= n; ++col) {
-        if (used_[col]) {
-          u_[static_cast<size_t>(match_[col])] += delta;
-          v_[col] -= delta;
-        } else {
-          minv_[col] -= delta;
-        }
+      if (minv_[col] < delta) {
+        delta = minv_[col];
+        col1 = col;
       }
-      col0 = col1;
-    } while (match_[col0] != 0);
-    do {
-      size_t col1 = static_cast<size_t>(way_[col0]);
-      match_[col0] = match_[col1];
-      col0 = col1;
-    } while (col0 != 0);
-  }
-  int total = 0;
-  for (size_t col = 1; col <= n; ++col) {
-    int c = cost(static_cast<size_t>(match_[col]), col);
+    }
+    for (size_t col = 0; col <= n; ++col) {
+      if (used_[col]) {
+        m.u[static_cast<size_t>(m.match[col])] += delta;
+        m.v[col] -= delta;
+      } else {
+        minv_[col] -= delta;
+      }
+    }
+    col0 = col1;
+  } while (m.match[col0] != 0);
+  do {
+    const auto col1 = static_cast<size_t>(way_[col0]);
+    m.match[col0] = m.match[col1];
+    col0 = col1;
+  } while (col0 != 0);
+}
+
+int PushLowerBound::total(const Matching& m) const {
+  int sum = 0;
+  for (size_t col = 1; col <= count_; ++col) {
+    const int c = cost(static_cast<size_t>(m.match[col]), col);
     if (c >= kFar) return kNoMatching;
-    total += c;
+    sum += c;
   }
-  return total;
+  return sum;
 }
 
 }  // namespace boxyard::levels

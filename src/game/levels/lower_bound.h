@@ -1,5 +1,7 @@
 // A lower bound on the pushes still needed: each item matched to its own storage place at the
-// least total push distance (a minimum-cost perfect matching).
+// least total push distance (a minimum-cost perfect matching, found by the Hungarian method).
+// After one full matching of a position, the bound of each position one push away costs only
+// one augmenting path instead of a whole new matching.
 #pragma once
 
 #include <vector>
@@ -12,16 +14,34 @@ class PushLowerBound {
  public:
   static constexpr int kNoMatching = -1;
 
-  explicit PushLowerBound(const Board& board);
+  // Items go to storage places; or, for the search that pulls, back to where they start.
+  enum class Targets { kPlaces, kStarts };
+
+  explicit PushLowerBound(const Board& board, Targets targets = Targets::kPlaces);
 
   // The least total, or kNoMatching when the items cannot all be given a reachable place: then
-  // the position is lost.
+  // the position is lost. The matching is kept as the base for moved().
   int operator()(const CellIndex* items, size_t count);
 
+  // The same for the items of the last call with item `row` moved to `cell`; the base stays.
+  int moved(size_t row, CellIndex cell);
+
  private:
+  struct Matching {
+    std::vector<int> u, v;   // potentials of rows (items) and columns (places), 1-based
+    std::vector<int> match;  // the row matched to each column, 0 for none
+  };
+  [[nodiscard]] int cost(size_t row, size_t col) const;
+  void addRow(Matching& m, size_t row);
+  [[nodiscard]] int total(const Matching& m) const;
+
   const Board& board_;
-  // Scratch for the Hungarian method, kept between calls.
-  std::vector<int> u_, v_, match_, way_, minv_;
+  Targets targets_;
+  size_t count_ = 0;
+  std::vector<CellIndex> rows_;  // the items' cells, row r at rows_[r - 1]
+  Matching base_;
+  Matching scratch_;
+  std::vector<int> way_, minv_;
   std::vector<char> used_;
 };
 

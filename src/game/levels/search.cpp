@@ -1,7 +1,6 @@
 #include "game/levels/search.h"
 
 #include <algorithm>
-#include <queue>
 
 #include "game/levels/deadlock.h"
 #include "game/levels/lower_bound.h"
@@ -10,14 +9,16 @@
 namespace boxyard::levels {
 namespace {
 
-// Stored positions beyond this make the search give up whatever its expansion count, so a wide
-// level cannot exhaust memory.
-constexpr size_t kMaxStoredPositions = 24'000'000;
-
 constexpr uint32_t kNoParent = UINT32_MAX;
 
-// Expansions between two looks at the clock and the cancel flag: a few milliseconds at most.
-constexpr size_t kStopCheckEvery = 256;
+// Expansions between two looks at the clock and the cancel flag. One expansion of a large level
+// takes up to a millisecond, and the caller waits for a cancel at most 100 ms.
+constexpr size_t kStopCheckEvery = 16;
+
+// Positions are kept in blocks of this many, so the store grows without copying and never holds
+// twice what it needs while it grows.
+constexpr uint32_t kBlockShift = 14;
+constexpr uint32_t kBlockSize = 1U << kBlockShift;
 
 struct Node {
   uint64_t hash = 0;
@@ -30,78 +31,160 @@ struct Node {
   uint8_t closed = 0;
 };
 
-struct OpenEntry {
-  uint32_t f;
-  uint32_t h;
-  uint32_t g;
-  uint32_t node;
-  // Lowest f first; among equals the one nearer the goal, which finds solutions sooner.
-  bool operator<(const OpenEntry& o) const { return f != o.f ? f > o.f : h > o.h; }
-};
+// The order of the open list, in one number: the cost estimate, the nearness to the goal among
+// equal estimates, and the newest position first among equals, which finds solutions sooner.
+constexpr uint64_t kMaxKeyCost = (1U << 20) - 1;
+constexpr uint64_t kMaxKeyTie = (1U << 12) - 1;
 
-class Search {
+uint64_t openKey(uint64_t cost, uint64_t tie, uint32_t node) {
+  return std::min(cost, kMaxKeyCost) << 44 | std::min(tie, kMaxKeyTie) << 32 | (UINT32_MAX - node);
+}
+
+uint32_t nodeOfKey(uint64_t key) {
+  return UINT32_MAX - static_cast<uint32_t>(key);
+}
+
+}  // namespace
+
+class Search::Impl {
  public:
-  Search(const Board& board, SearchMode mode)
+  Impl(const Board& board, SearchMode mode)
       : board_(board),
         mode_(mode),
         count_(board.startItems().size()),
         freeze_(board),
-        bound_(board),
-        occupied_(static_cast<size_t>(board.cellCount()), 0),
-        stamp_(static_cast<size_t>(board.cellCount()), 0),
-        dist_(static_cast<size_t>(board.cellCount()), 0),
-        itemKey_(static_cast<size_t>(board.cellCount())),
-        manKey_(static_cast<size_t>(board.cellCount())) {
+        bound_(board, mode == SearchMode::kPulls ? PushLowerBound::Targets::kStarts
+                                                 : PushLowerBound::Targets::kPlaces),
+        occupied_(cells(), 0),
+        stamp_(cells(), 0),
+        dist_(cells(), 0),
+        corralStamp_(cells(), 0),
+        corralOf_(cells(), 0),
+        itemKey_(cells()),
+        manKey_(cells()) {
     for (size_t c = 0; c < itemKey_.size(); ++c) {
       itemKey_[c] = splitMix64(c * 2 + 1);
       manKey_[c] = splitMix64(c * 2 + 2 + (1ULL << 40));
     }
-    table_.assign(1 << 16, 0);
+    table_.assign(1 << 12, 0);
   }
 
-  SearchOutcome run(size_t maxExplored, const SearchStop& stop) {
-    SearchOutcome out;
-    std::vector<CellIndex> start = board_.startItems();
-    std::sort(start.begin(), start.end());
-    int h = bound_(start.data(), count_);
-    if (h == PushLowerBound::kNoMatching) {
-      out.kind = SearchOutcome::Kind::kExhausted;
-      return out;
-    }
-    for (CellIndex c : start) occupied_[c] = 1;
-    CellIndex man = mode_ == SearchMode::kMoves ? board_.startMan() : normalise(board_.startMan());
-    for (CellIndex c : start) occupied_[c] = 0;
-    addNode(start.data(), man, itemsHash(start.data()), 0, static_cast<uint16_t>(h), kNoParent, {});
+  void setBound(uint32_t cost) { costBound_ = cost; }
+
+  Result run(const SearchBudget& budget) {
+    budget_ = &budget;
+    sinceCheck_ = kStopCheckEvery - 1;  // look at once: the budget may be spent already
+    if (solvedNode_ != kNoParent) return Result::kSolved;
+    if (full_) return Result::kStopped;
+    if (nodeCount_ == 0 && !addStart()) return full_ ? Result::kStopped : Result::kExhausted;
+    if (solvedNode_ != kNoParent) return Result::kSolved;
     while (!open_.empty()) {
-      OpenEntry e = open_.top();
-      open_.pop();
-      Node& node = nodes_[e.node];
-      if (node.closed || e.g != node.g) continue;
-      node.closed = 1;
-      if (solved(e.node)) {
-        out.kind = SearchOutcome::Kind::kSolved;
-        out.pushes = pathTo(e.node);
-        return out;
-      }
-      if (out.explored >= maxExplored || nodes_.size() >= kMaxStoredPositions) return out;
       // The clock and the flag are read now and then: each read costs more than an expansion.
-      if (out.explored % kStopCheckEvery == 0) {
+      if (++sinceCheck_ >= kStopCheckEvery) {
+        sinceCheck_ = 0;
+        const SearchStop& stop = budget.stop;
         if (stop.cancel != nullptr && stop.cancel->load(std::memory_order_relaxed)) {
-          out.kind = SearchOutcome::Kind::kCancelled;
-          return out;
+          return Result::kCancelled;
         }
-        if (stop.deadline && std::chrono::steady_clock::now() >= *stop.deadline) return out;
+        if (stop.deadline && std::chrono::steady_clock::now() >= *stop.deadline) {
+          return Result::kStopped;
+        }
       }
-      ++out.explored;
-      expand(e.node);
+      if (explored_ >= budget.maxExplored) return Result::kStopped;
+      std::pop_heap(open_.begin(), open_.end(), std::greater<>());
+      const uint64_t key = open_.back();
+      open_.pop_back();
+      const uint32_t index = nodeOfKey(key);
+      Node& node = node_(index);
+      if (node.closed || key != keyOf(node, index)) continue;
+      if (isBounded() && node.g + node.h >= costBound_) continue;
+      node.closed = 1;
+      if (!isGreedy() && node.h == 0) {
+        solvedNode_ = index;
+        return Result::kSolved;
+      }
+      ++explored_;
+      expand(index);
+      if (solvedNode_ != kNoParent) return Result::kSolved;
+      if (full_) return Result::kStopped;
     }
-    out.kind = SearchOutcome::Kind::kExhausted;
-    return out;
+    return Result::kExhausted;
+  }
+
+  [[nodiscard]] std::vector<Push> solution() const {
+    if (solvedNode_ == kNoParent) return {};
+    if (partnerNode_ == kNoParent || partner_ == nullptr) return path(solvedNode_);
+    // Met halfway: the pushes to the position, then those from it to the end.
+    const bool pulls = mode_ == SearchMode::kPulls;
+    std::vector<Push> pushes = pulls ? partner_->path(partnerNode_) : path(solvedNode_);
+    const std::vector<Push> rest = pulls ? path(solvedNode_) : partner_->path(partnerNode_);
+    pushes.insert(pushes.end(), rest.begin(), rest.end());
+    return pushes;
+  }
+
+  void meet(Impl& other) {
+    partner_ = &other;
+    other.partner_ = this;
+  }
+
+  ~Impl() {
+    if (partner_ != nullptr) partner_->partner_ = nullptr;
+  }
+
+  // The pushes that lead from the start to `node`; for the search that pulls, from `node` to
+  // the end.
+  [[nodiscard]] std::vector<Push> path(uint32_t end) const {
+    std::vector<Push> pushes;
+    for (uint32_t n = end; node_(n).parent != kNoParent; n = node_(n).parent) {
+      const Node& node = node_(n);
+      if (mode_ == SearchMode::kPulls) {
+        // Pulls read backwards are pushes the other way, already in the order of play.
+        const int dir = (node.dir + kDirections / 2) % kDirections;
+        pushes.push_back({static_cast<CellIndex>(node.pushFrom - board_.step(dir)), dir});
+      } else {
+        pushes.push_back({node.pushFrom, node.dir});
+      }
+    }
+    if (mode_ != SearchMode::kPulls) std::reverse(pushes.begin(), pushes.end());
+    return pushes;
+  }
+
+  [[nodiscard]] size_t explored() const { return explored_; }
+
+  [[nodiscard]] size_t bytes() const {
+    return nodeBlocks_.size() * kBlockSize * sizeof(Node) +
+           itemBlocks_.size() * kBlockSize * count_ * sizeof(CellIndex) +
+           table_.capacity() * sizeof(uint64_t) + open_.capacity() * sizeof(uint64_t);
   }
 
  private:
-  [[nodiscard]] const CellIndex* itemsOf(uint32_t node) const {
-    return &items_[static_cast<size_t>(node) * count_];
+  [[nodiscard]] size_t cells() const { return static_cast<size_t>(board_.cellCount()); }
+
+  [[nodiscard]] bool isGreedy() const {
+    return mode_ == SearchMode::kGreedy || mode_ == SearchMode::kPulls;
+  }
+  [[nodiscard]] bool isBounded() const { return !isGreedy() && costBound_ > 0; }
+
+  Node& node_(uint32_t index) {
+    return nodeBlocks_[index >> kBlockShift][index & (kBlockSize - 1)];
+  }
+  [[nodiscard]] const Node& node_(uint32_t index) const {
+    return nodeBlocks_[index >> kBlockShift][index & (kBlockSize - 1)];
+  }
+  [[nodiscard]] const CellIndex* itemsOf(uint32_t index) const {
+    return &itemBlocks_[index >> kBlockShift][(index & (kBlockSize - 1)) * count_];
+  }
+
+  [[nodiscard]] uint64_t keyOf(const Node& node, uint32_t index) const {
+    if (isGreedy()) return openKey(node.h, 0, index);
+    return openKey(node.g + node.h, node.h, index);
+  }
+
+  // Whether `more` bytes fit the budget; when not, the search is full and stops for good.
+  bool fits(size_t more) {
+    if (bytes() + more <= budget_->maxBytes) return true;
+    full_ = true;
+    return false;
   }
 
   uint64_t itemsHash(const CellIndex* items) const {
@@ -110,13 +193,59 @@ class Search {
     return h;
   }
 
-  bool solved(uint32_t node) const {
-    const CellIndex* items = itemsOf(node);
-    return std::all_of(items, items + count_, [&](CellIndex c) { return board_.isGoal(c); });
+  bool addStart() {
+    if (mode_ == SearchMode::kPulls) return addPullStarts();
+    std::vector<CellIndex> start = board_.startItems();
+    std::sort(start.begin(), start.end());
+    const int h = bound_(start.data(), count_);
+    if (h == PushLowerBound::kNoMatching) return false;
+    for (CellIndex c : start) occupied_[c] = 1;
+    const CellIndex man = mode_ == SearchMode::kMoves ? board_.startMan() : walk(board_.startMan());
+    for (CellIndex c : start) occupied_[c] = 0;
+    next_ = start;
+    if (!addNode(itemsHash(start.data()) ^ manKey_[man], man, 0, static_cast<uint16_t>(h),
+                 kNoParent, {})) {
+      return false;
+    }
+    if (h == 0) solvedNode_ = 0;
+    return true;
+  }
+
+  // The search that pulls starts with every item stored and the man in any part of the floor
+  // they leave free; it ends with the items where they start and the man where he can walk to
+  // his start.
+  bool addPullStarts() {
+    for (CellIndex c : board_.startItems()) occupied_[c] = 1;
+    startMan_ = walk(board_.startMan());
+    for (CellIndex c : board_.startItems()) occupied_[c] = 0;
+    std::vector<CellIndex> stored = board_.goals();
+    std::sort(stored.begin(), stored.end());
+    const int h = bound_(stored.data(), count_);
+    if (h == PushLowerBound::kNoMatching) return false;
+    next_ = stored;
+    for (CellIndex c : stored) occupied_[c] = 1;
+    std::vector<uint8_t> seen(cells(), 0);
+    const uint64_t hashItems = itemsHash(stored.data());
+    bool added = false;
+    for (int c = 0; c < board_.cellCount(); ++c) {
+      if (!board_.isFloor(c) || occupied_[static_cast<size_t>(c)] || seen[static_cast<size_t>(c)]) {
+        continue;
+      }
+      const CellIndex man = walk(static_cast<CellIndex>(c));
+      for (CellIndex reachedCell : queue_) seen[reachedCell] = 1;
+      if (!addNode(hashItems ^ manKey_[man], man, 0, static_cast<uint16_t>(h), kNoParent, {})) {
+        break;
+      }
+      added = true;
+      if (h == 0 && man == startMan_) solvedNode_ = static_cast<uint32_t>(nodeCount_ - 1);
+    }
+    for (CellIndex c : stored) occupied_[c] = 0;
+    return added;
   }
 
   // Breadth-first walk over free cells from `from`, leaving each cell's distance in dist_ for the
-  // cells stamped with the returned stamp. Returns the smallest cell reached as well.
+  // cells stamped with the current stamp. Returns the smallest cell reached, the man's normal
+  // cell for the position.
   CellIndex walk(CellIndex from) {
     ++stampNow_;
     queue_.clear();
@@ -125,10 +254,10 @@ class Search {
     dist_[from] = 0;
     CellIndex least = from;
     for (size_t head = 0; head < queue_.size(); ++head) {
-      CellIndex c = queue_[head];
+      const CellIndex c = queue_[head];
       least = std::min(least, c);
       for (int d = 0; d < kDirections; ++d) {
-        int next = c + board_.step(d);
+        const int next = c + board_.step(d);
         if (stamp_[static_cast<size_t>(next)] == stampNow_ || !board_.isFloor(next) ||
             occupied_[static_cast<size_t>(next)]) {
           continue;
@@ -141,144 +270,401 @@ class Search {
     return least;
   }
 
-  bool reached(int cell) const { return stamp_[static_cast<size_t>(cell)] == stampNow_; }
+  [[nodiscard]] bool reached(int cell) const {
+    return stamp_[static_cast<size_t>(cell)] == stampNow_;
+  }
 
-  CellIndex normalise(CellIndex man) { return walk(man); }
+  struct Candidate {
+    uint32_t item;  // index into current_
+    int dir;
+    uint32_t walk;  // the man's steps to the pushing cell
+  };
 
   void expand(uint32_t index) {
-    Node node = nodes_[index];
+    const Node node = node_(index);
     current_.assign(itemsOf(index), itemsOf(index) + count_);
     for (CellIndex c : current_) occupied_[c] = 1;
     walk(node.man);
-    // The walk's results are overwritten by the normalising walks below, so keep the pushes the
-    // man can reach first.
     candidates_.clear();
-    for (size_t i = 0; i < count_; ++i) {
-      int item = current_[i];
+    const bool pulls = mode_ == SearchMode::kPulls;
+    for (uint32_t i = 0; i < count_; ++i) {
+      const int item = current_[i];
       for (int d = 0; d < kDirections; ++d) {
-        int manCell = item - board_.step(d);
-        int target = item + board_.step(d);
-        if (!reached(manCell) || !board_.isFloor(target) ||
-            occupied_[static_cast<size_t>(target)] || board_.isDead(target)) {
+        // The item goes to `target` either way: pushed by the man behind it, or pulled by the
+        // man standing there, who steps on to `free`.
+        const int target = item + board_.step(d);
+        const int manCell = pulls ? target : item - board_.step(d);
+        const int free = pulls ? target + board_.step(d) : target;
+        if (!reached(manCell) || !board_.isFloor(free) || occupied_[static_cast<size_t>(free)] ||
+            (pulls ? board_.isDeadForPulls(target) : board_.isDead(target))) {
           continue;
         }
         candidates_.push_back({i, d, static_cast<uint32_t>(dist_[static_cast<size_t>(manCell)])});
       }
     }
-    uint64_t hashNow = node.hash ^ manKey_[node.man];
+    // The moves search leaves corrals alone: their losses are rare there and the test costs a
+    // fifth of its time.
+    if (mode_ != SearchMode::kMoves && !pulls && !keepCorralPushes()) {
+      for (CellIndex c : current_) occupied_[c] = 0;
+      return;
+    }
+    bound_(current_.data(), count_);
+    const uint64_t itemsHashNow = node.hash ^ manKey_[node.man];
+    if (mode_ == SearchMode::kMoves) {
+      // The man ends where the item was, so each new position's slot is known before any work
+      // on it: asking for all of them at once hides most of the waits for memory.
+      for (const Candidate& c : candidates_) {
+        const CellIndex item = current_[c.item];
+        prefetch(itemsHashNow ^ itemKey_[item] ^ itemKey_[item + board_.step(c.dir)] ^
+                 manKey_[item]);
+      }
+    }
     for (const Candidate& c : candidates_) {
-      CellIndex item = current_[c.item];
-      auto target = static_cast<CellIndex>(item + board_.step(c.dir));
+      const CellIndex item = current_[c.item];
+      const auto target = static_cast<CellIndex>(item + board_.step(c.dir));
       occupied_[item] = 0;
       occupied_[target] = 1;
-      if (!freeze_.isDeadlock(occupied_, target)) {
-        next_ = current_;
-        next_[c.item] = target;
-        std::sort(next_.begin(), next_.end());
-        CellIndex man = mode_ == SearchMode::kMoves ? item : normalise(item);
-        uint32_t cost = mode_ == SearchMode::kMoves ? c.walk + 1 : 1;
-        offer(hashNow ^ itemKey_[item] ^ itemKey_[target], man, node.g + cost, index,
-              {item, c.dir});
+      // Freezing is a loss for pushes only: pulled, a frozen item may still come out.
+      if (pulls || (!freeze_.isDeadlock(occupied_, target) && !walledOff(target))) {
+        const uint32_t cost = mode_ == SearchMode::kMoves ? c.walk + 1 : 1;
+        offer(c, itemsHashNow ^ itemKey_[item] ^ itemKey_[target], node.g + cost, index);
       }
       occupied_[target] = 0;
       occupied_[item] = 1;
+      if (solvedNode_ != kNoParent || full_) break;
     }
     for (CellIndex c : current_) occupied_[c] = 0;
   }
 
   // A position reached by a push: new, or reached more cheaply than before, or neither.
-  void offer(uint64_t hashItems, CellIndex man, uint32_t g, uint32_t parent, Push push) {
-    uint64_t hash = hashItems ^ manKey_[man];
-    size_t slot = find(hash, next_.data(), man);
+  // occupied_ shows the position.
+  void offer(const Candidate& c, uint64_t hashItems, uint32_t g, uint32_t parent) {
+    const CellIndex item = current_[c.item];
+    const auto target = static_cast<CellIndex>(item + board_.step(c.dir));
+    CellIndex man = item;
+    if (mode_ == SearchMode::kPulls) {
+      man = walk(static_cast<CellIndex>(target + board_.step(c.dir)));
+    } else if (mode_ != SearchMode::kMoves) {
+      man = walk(item);
+    }
+    next_ = current_;
+    next_[c.item] = target;
+    std::sort(next_.begin(), next_.end());
+    const uint64_t hash = hashItems ^ manKey_[man];
+    const Push push{item, c.dir};
+    const size_t slot = find(hash, next_.data(), man);
     if (table_[slot] != 0) {
-      Node& old = nodes_[table_[slot] - 1];
-      if (old.closed || g >= old.g || mode_ == SearchMode::kGreedy) return;
+      const uint32_t oldIndex = nodeOfEntry(table_[slot]);
+      Node& old = node_(oldIndex);
+      if (old.closed || g >= old.g || isGreedy()) return;
+      if (isBounded() && g + old.h >= costBound_) return;
       old.g = g;
       old.parent = parent;
       old.pushFrom = push.from;
       old.dir = static_cast<uint8_t>(push.dir);
-      open_.push({g + old.h, old.h, g, table_[slot] - 1});
+      pushOpen(keyOf(old, oldIndex));
       return;
     }
-    int h = bound_(next_.data(), count_);
+    const int h = bound_.moved(c.item, target);
     if (h == PushLowerBound::kNoMatching) return;
-    addNode(next_.data(), man, hashItems, g, static_cast<uint16_t>(h), parent, push);
+    if (isBounded() && g + static_cast<uint32_t>(h) >= costBound_) return;
+    if (!addNode(hash, man, g, static_cast<uint16_t>(h), parent, push)) return;
+    if (isGreedy() && h == 0 && (mode_ != SearchMode::kPulls || man == startMan_)) {
+      solvedNode_ = static_cast<uint32_t>(nodeCount_ - 1);
+      partnerNode_ = kNoParent;
+    }
   }
 
-  void addNode(const CellIndex* items, CellIndex man, uint64_t hashItems, uint32_t g, uint16_t h,
-               uint32_t parent, Push push) {
-    Node node;
-    node.hash = hashItems ^ manKey_[man];
+  // next_ holds the items.
+  bool addNode(uint64_t hash, CellIndex man, uint32_t g, uint16_t h, uint32_t parent, Push push) {
+    if (nodeCount_ == static_cast<size_t>(nodeBlocks_.size()) * kBlockSize) {
+      if (nodeCount_ + kBlockSize >= kNoParent) {
+        full_ = true;
+        return false;
+      }
+      if (!fits(kBlockSize * (sizeof(Node) + count_ * sizeof(CellIndex)))) return false;
+      nodeBlocks_.push_back(std::make_unique<Node[]>(kBlockSize));
+      itemBlocks_.push_back(std::make_unique<CellIndex[]>(kBlockSize * count_));
+    }
+    if ((nodeCount_ + 1) * 10 > table_.size() * 7 && !grow()) return false;
+    const auto index = static_cast<uint32_t>(nodeCount_++);
+    Node& node = node_(index);
+    node.hash = hash;
     node.parent = parent;
     node.g = g;
     node.h = h;
     node.man = man;
     node.pushFrom = push.from;
     node.dir = static_cast<uint8_t>(push.dir);
-    auto index = static_cast<uint32_t>(nodes_.size());
-    nodes_.push_back(node);
-    items_.insert(items_.end(), items, items + count_);
-    if ((nodes_.size() + 1) * 2 > table_.size()) grow();
-    table_[find(node.hash, items, man)] = index + 1;
-    uint32_t f = mode_ == SearchMode::kGreedy ? h : g + h;
-    open_.push({f, h, g, index});
+    node.closed = 0;
+    std::copy(next_.begin(), next_.end(),
+              &itemBlocks_[index >> kBlockShift][(index & (kBlockSize - 1)) * count_]);
+    table_[find(hash, next_.data(), man)] = entryOf(hash, index);
+    pushOpen(keyOf(node, index));
+    // A position the search going the other way has reached joins the two halves of a solution.
+    if (partner_ != nullptr && solvedNode_ == kNoParent) {
+      const uint64_t other = partner_->table_[partner_->find(hash, next_.data(), man)];
+      if (other != 0) {
+        solvedNode_ = index;
+        partnerNode_ = nodeOfEntry(other);
+      }
+    }
+    return true;
   }
+
+  void pushOpen(uint64_t key) {
+    if (open_.size() == open_.capacity()) {
+      const size_t more = std::max<size_t>(open_.capacity(), 1024);
+      if (!fits((open_.capacity() + more) * sizeof(uint64_t))) return;
+      open_.reserve(open_.capacity() + more);
+    }
+    open_.push_back(key);
+    std::push_heap(open_.begin(), open_.end(), std::greater<>());
+  }
+
+  // A slot of the table holds the node's index + 1 and the high half of its hash, so that most
+  // slots that do not match are told apart without a look at the node, which is far in memory.
+  static uint64_t entryOf(uint64_t hash, uint32_t index) {
+    return (hash >> 32 << 32) | (static_cast<uint64_t>(index) + 1);
+  }
+  static uint32_t nodeOfEntry(uint64_t entry) { return static_cast<uint32_t>(entry) - 1; }
 
   // The slot holding this position, or the empty slot where it belongs.
   size_t find(uint64_t hash, const CellIndex* items, CellIndex man) const {
-    size_t mask = table_.size() - 1;
+    const size_t mask = table_.size() - 1;
     for (size_t slot = hash & mask;; slot = (slot + 1) & mask) {
-      uint32_t entry = table_[slot];
+      const uint64_t entry = table_[slot];
       if (entry == 0) return slot;
-      const Node& n = nodes_[entry - 1];
-      if (n.hash == hash && n.man == man && std::equal(items, items + count_, itemsOf(entry - 1))) {
+      if ((entry >> 32) != (hash >> 32)) continue;
+      const uint32_t index = nodeOfEntry(entry);
+      const Node& n = node_(index);
+      if (n.hash == hash && n.man == man && std::equal(items, items + count_, itemsOf(index))) {
         return slot;
       }
     }
   }
 
-  void grow() {
-    std::vector<uint32_t> old;
+  void prefetch(uint64_t hash) const { __builtin_prefetch(&table_[hash & (table_.size() - 1)]); }
+
+  bool grow() {
+    if (!fits(table_.size() * 2 * sizeof(uint64_t))) return false;
+    std::vector<uint64_t> old;
     old.swap(table_);
     table_.assign(old.size() * 2, 0);
-    size_t mask = table_.size() - 1;
-    for (uint32_t entry : old) {
+    const size_t mask = table_.size() - 1;
+    for (uint64_t entry : old) {
       if (entry == 0) continue;
-      size_t slot = nodes_[entry - 1].hash & mask;
+      size_t slot = node_(nodeOfEntry(entry)).hash & mask;
       while (table_[slot] != 0) slot = (slot + 1) & mask;
       table_[slot] = entry;
     }
+    return true;
   }
 
-  std::vector<Push> pathTo(uint32_t node) const {
-    std::vector<Push> pushes;
-    for (uint32_t n = node; nodes_[n].parent != kNoParent; n = nodes_[n].parent) {
-      pushes.push_back({nodes_[n].pushFrom, nodes_[n].dir});
+  // An item frozen on a storage place is a wall from then on, and may wall other places off: an
+  // empty place that no item can reach any more past it makes the position lost. This is how
+  // a goal room filled in the wrong order is seen, e.g. its far end left empty behind an item
+  // frozen in its doorway. occupied_ shows the position.
+  bool walledOff(CellIndex cell) {
+    if (!board_.isGoal(cell) || !freeze_.isFrozen(occupied_, cell)) return false;
+    const std::vector<uint8_t>& reach = reachPast(cell);
+    const size_t n = cells();
+    const std::vector<CellIndex>& goals = board_.goals();
+    for (size_t e = 0; e < goals.size(); ++e) {
+      if (goals[e] == cell || occupied_[goals[e]]) continue;
+      bool reachable = false;
+      for (size_t c = 0; c < n && !reachable; ++c) {
+        reachable = occupied_[c] != 0 && reach[e * n + c] != 0;
+      }
+      if (!reachable) return true;
     }
-    std::reverse(pushes.begin(), pushes.end());
-    return pushes;
+    return false;
   }
 
-  struct Candidate {
-    size_t item;
-    int dir;
-    uint32_t walk;
-  };
+  // For each place, the cells from which an item can still be pushed to it when `wall` is a
+  // wall; worked out the first time an item freezes on `wall`.
+  const std::vector<uint8_t>& reachPast(CellIndex wall) {
+    if (reachPast_.empty()) reachPast_.resize(board_.goals().size());
+    const std::vector<CellIndex>& goals = board_.goals();
+    const auto g = static_cast<size_t>(std::find(goals.begin(), goals.end(), wall) - goals.begin());
+    std::vector<uint8_t>& reach = reachPast_[g];
+    if (!reach.empty()) return reach;
+    const size_t n = cells();
+    reach.assign(goals.size() * n, 0);
+    auto open = [&](int c) { return board_.isFloor(c) && c != wall; };
+    for (size_t e = 0; e < goals.size(); ++e) {
+      if (e == g) continue;
+      uint8_t* mark = &reach[e * n];
+      corralQueue_.assign(1, goals[e]);
+      mark[goals[e]] = 1;
+      for (size_t head = 0; head < corralQueue_.size(); ++head) {
+        const int item = corralQueue_[head];
+        for (int d = 0; d < kDirections; ++d) {
+          const int from = item - board_.step(d);
+          if (open(from) && open(from - board_.step(d)) && !mark[from]) {
+            mark[from] = 1;
+            corralQueue_.push_back(static_cast<CellIndex>(from));
+          }
+        }
+      }
+    }
+    return reach;
+  }
+
+  [[nodiscard]] bool inCorral(int cell) const {
+    return corralStamp_[static_cast<size_t>(cell)] == stampNow_;
+  }
+
+  // Player-inaccessible corrals. A corral is floor the man cannot reach, fenced by items and
+  // walls. When every push of its fence items can only go into it and the man can make each of
+  // those pushes now, some push into it must come first in at least one best solution (it has
+  // an empty storage place or a fence item off its place, so it must be entered, and pushes
+  // elsewhere do not touch it), so the other pushes can wait: only the pushes into the corral
+  // with the fewest of them are kept. A corral that must be entered but cannot be makes the
+  // position lost: returns false then. The man's reach must be in stamp_. Not for the moves
+  // search: putting a push first changes the man's walks.
+  bool keepCorralPushes() {
+    // Corrals are numbered by a flood over the floor that is neither reached nor occupied; the
+    // stamp of the reach walk marks them, so nothing needs clearing.
+    corralRoot_.clear();
+    corralNeeded_.clear();
+    for (CellIndex item : current_) {
+      for (int d = 0; d < kDirections; ++d) {
+        const int start = item + board_.step(d);
+        if (!board_.isFloor(start) || reached(start) || occupied_[static_cast<size_t>(start)] ||
+            inCorral(start)) {
+          continue;
+        }
+        const auto id = static_cast<uint16_t>(corralRoot_.size());
+        corralRoot_.push_back(id);
+        corralNeeded_.push_back(0);
+        corralQueue_.clear();
+        corralQueue_.push_back(static_cast<CellIndex>(start));
+        corralStamp_[static_cast<size_t>(start)] = stampNow_;
+        for (size_t head = 0; head < corralQueue_.size(); ++head) {
+          const CellIndex c = corralQueue_[head];
+          corralOf_[c] = id;
+          if (board_.isGoal(c)) corralNeeded_[id] = 1;
+          for (int e = 0; e < kDirections; ++e) {
+            const int next = c + board_.step(e);
+            if (!board_.isFloor(next) || occupied_[static_cast<size_t>(next)] || inCorral(next)) {
+              continue;
+            }
+            corralStamp_[static_cast<size_t>(next)] = stampNow_;
+            corralQueue_.push_back(static_cast<CellIndex>(next));
+          }
+        }
+      }
+    }
+    if (corralRoot_.empty()) return true;
+    // Corrals that touch the same item are one: the item's pushes between them need the man in
+    // one of them.
+    for (CellIndex item : current_) {
+      int first = -1;
+      for (int d = 0; d < kDirections; ++d) {
+        const int c = item + board_.step(d);
+        if (!inCorral(c)) continue;
+        const int root = corralRootOf(corralOf_[static_cast<size_t>(c)]);
+        if (first < 0) {
+          first = root;
+        } else if (root != first) {
+          corralRoot_[static_cast<size_t>(root)] = static_cast<uint16_t>(first);
+        }
+      }
+    }
+    const size_t corrals = corralRoot_.size();
+    for (size_t r = 0; r < corrals; ++r) {
+      const auto root = static_cast<size_t>(corralRootOf(static_cast<uint16_t>(r)));
+      corralNeeded_[root] = static_cast<uint8_t>(corralNeeded_[root] | corralNeeded_[r]);
+    }
+    corralPushes_.assign(corrals, 0);
+    corralOpen_.assign(corrals, 0);  // a fence item can be pushed out of it, or not now
+    for (CellIndex item : current_) {
+      int root = -1;
+      for (int d = 0; d < kDirections && root < 0; ++d) {
+        const int c = item + board_.step(d);
+        if (inCorral(c)) root = corralRootOf(corralOf_[static_cast<size_t>(c)]);
+      }
+      if (root < 0) continue;
+      const auto r = static_cast<size_t>(root);
+      if (!board_.isGoal(item)) corralNeeded_[r] = 1;
+      for (int d = 0; d < kDirections; ++d) {
+        const int manCell = item - board_.step(d);
+        const int target = item + board_.step(d);
+        if (!board_.isFloor(target) || !board_.isFloor(manCell) || inCorral(manCell) ||
+            board_.isDead(target)) {
+          continue;
+        }
+        if (!inCorral(target) || !reached(manCell)) {
+          corralOpen_[r] = 1;
+        } else {
+          ++corralPushes_[r];
+        }
+      }
+    }
+    for (size_t r = 0; r < corrals; ++r) {
+      if (corralRoot_[r] == r && corralNeeded_[r] != 0 && !corralOpen_[r] &&
+          corralPushes_[r] == 0) {
+        return false;
+      }
+    }
+    int best = -1;
+    for (size_t r = 0; r < corrals; ++r) {
+      if (corralRoot_[r] != r || corralOpen_[r] || !corralNeeded_[r]) continue;
+      if (best < 0 || corralPushes_[r] < corralPushes_[static_cast<size_t>(best)]) {
+        best = static_cast<int>(r);
+      }
+    }
+    if (best < 0) return true;
+    std::erase_if(candidates_, [&](const Candidate& c) {
+      const int target = current_[c.item] + board_.step(c.dir);
+      return !inCorral(target) || corralRootOf(corralOf_[static_cast<size_t>(target)]) != best;
+    });
+    return true;
+  }
+
+  int corralRootOf(uint16_t id) {
+    while (corralRoot_[id] != id) {
+      corralRoot_[id] = corralRoot_[corralRoot_[id]];
+      id = corralRoot_[id];
+    }
+    return id;
+  }
 
   const Board& board_;
   SearchMode mode_;
   size_t count_;
   FreezeDetector freeze_;
   PushLowerBound bound_;
-  std::vector<Node> nodes_;
-  std::vector<CellIndex> items_;  // count_ cells per node, sorted
-  std::vector<uint32_t> table_;   // node index + 1, or 0 for an empty slot
-  std::priority_queue<OpenEntry> open_;
+  const SearchBudget* budget_ = nullptr;
+  uint32_t costBound_ = 0;  // 0: none
+  size_t explored_ = 0;
+  size_t sinceCheck_ = 0;
+  uint32_t solvedNode_ = kNoParent;
+  Impl* partner_ = nullptr;           // the quick search going the other way, to meet halfway
+  uint32_t partnerNode_ = kNoParent;  // where they met, in the partner
+  CellIndex startMan_ = 0;  // kPulls: the man's normal cell at the start, where the search ends
+  bool full_ = false;       // out of memory or node numbers: the search cannot go on
+
+  std::vector<std::unique_ptr<Node[]>> nodeBlocks_;
+  std::vector<std::unique_ptr<CellIndex[]>> itemBlocks_;  // count_ cells per node, sorted
+  size_t nodeCount_ = 0;
+  std::vector<uint64_t> table_;  // entryOf the node, or 0 for an empty slot
+  std::vector<uint64_t> open_;   // a heap of openKey values, least first
+
   std::vector<uint8_t> occupied_;
   std::vector<uint32_t> stamp_;
   uint32_t stampNow_ = 0;
   std::vector<int> dist_;
   std::vector<CellIndex> queue_;
+  std::vector<uint32_t> corralStamp_;
+  std::vector<uint16_t> corralOf_;
+  std::vector<uint16_t> corralRoot_;
+  std::vector<uint8_t> corralNeeded_;
+  std::vector<uint8_t> corralOpen_;
+  std::vector<uint32_t> corralPushes_;
+  std::vector<CellIndex> corralQueue_;
+  std::vector<std::vector<uint8_t>> reachPast_;  // by place: reachPast of it, once worked out
   std::vector<CellIndex> current_;
   std::vector<CellIndex> next_;
   std::vector<Candidate> candidates_;
@@ -286,11 +672,25 @@ class Search {
   std::vector<uint64_t> manKey_;
 };
 
-}  // namespace
-
-SearchOutcome runSearch(const Board& board, SearchMode mode, size_t maxExplored,
-                        const SearchStop& stop) {
-  return Search(board, mode).run(maxExplored, stop);
+Search::Search(const Board& board, SearchMode mode) : impl_(std::make_unique<Impl>(board, mode)) {}
+Search::~Search() = default;
+void Search::setBound(uint32_t cost) {
+  impl_->setBound(cost);
+}
+void Search::meet(Search& other) {
+  impl_->meet(*other.impl_);
+}
+Search::Result Search::run(const SearchBudget& budget) {
+  return impl_->run(budget);
+}
+std::vector<Push> Search::solution() const {
+  return impl_->solution();
+}
+size_t Search::explored() const {
+  return impl_->explored();
+}
+size_t Search::bytes() const {
+  return impl_->bytes();
 }
 
 }  // namespace boxyard::levels

@@ -1,11 +1,14 @@
 // One best-first search over positions reached by pushes. The solver runs it in up to three
-// modes, from the exact but costly to the quick but unproven.
+// modes, from the exact but costly to the quick but unproven, and may stop a search and take it
+// up again later.
 #pragma once
 
 #include <atomic>
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -17,6 +20,7 @@ enum class SearchMode {
   kMoves,   // A* on moves; a position is the items and the man's exact cell
   kPushes,  // A* on pushes; the man's cell is normalised to the top-left cell he can reach
   kGreedy,  // best-first on the push lower bound alone, as kPushes otherwise
+  kPulls,   // as kGreedy, but from the items on their places back to the start, pulling them
 };
 
 struct Push {
@@ -30,13 +34,48 @@ struct SearchStop {
   const std::atomic<bool>* cancel = nullptr;
 };
 
-struct SearchOutcome {
-  enum class Kind { kSolved, kExhausted, kLimitReached, kCancelled } kind = Kind::kLimitReached;
-  std::vector<Push> pushes;  // from the start, when solved
-  size_t explored = 0;
+// How far one run of a search may go: the positions expanded over the search's whole life, the
+// bytes it may hold, and when it must stop.
+struct SearchBudget {
+  size_t maxExplored = std::numeric_limits<size_t>::max();
+  size_t maxBytes = std::numeric_limits<size_t>::max();
+  SearchStop stop;
 };
 
-SearchOutcome runSearch(const Board& board, SearchMode mode, size_t maxExplored,
-                        const SearchStop& stop = {});
+class Search {
+ public:
+  enum class Result {
+    kSolved,     // solution() holds the pushes
+    kExhausted,  // no solution, or none cheaper than the bound
+    kStopped,    // out of time, expansions or memory; run again to go on while memory lasts
+    kCancelled,
+  };
+
+  Search(const Board& board, SearchMode mode);
+  ~Search();
+  Search(const Search&) = delete;
+  Search& operator=(const Search&) = delete;
+
+  // Look only for solutions that cost fewer than `cost` moves (kMoves) or pushes (kPushes), so
+  // that exhausting the search proves a known solution of that cost the best. No effect on
+  // kGreedy and kPulls.
+  void setBound(uint32_t cost);
+
+  // Links a search that pushes with one that pulls: each then also ends when it reaches a
+  // position the other has reached, with the two halves joined as its solution.
+  void meet(Search& other);
+
+  Result run(const SearchBudget& budget);
+
+  // The pushes from the start, whichever way the search went.
+  [[nodiscard]] std::vector<Push> solution() const;
+  [[nodiscard]] size_t explored() const;
+  // The memory the search holds now, and the most it held.
+  [[nodiscard]] size_t bytes() const;
+
+ private:
+  class Impl;
+  std::unique_ptr<Impl> impl_;
+};
 
 }  // namespace boxyard::levels

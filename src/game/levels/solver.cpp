@@ -1,6 +1,9 @@
 #include "game/levels/solver.h"
 
 #include <algorithm>
+#include <memory>
+#include <optional>
+#include <vector>
 
 #include "game/levels/board.h"
 #include "game/levels/search.h"
@@ -63,52 +66,155 @@ class Writer {
   int man_;
 };
 
+// The best solution in hand and what it is proven to be.
+struct Found {
+  std::vector<Push> pushes;
+  std::string lurd;
+};
+
+// Shares of the time budget at which each stage must stop. The quick searches, pushing from the
+// start and pulling from the end, have a fifth each; with a solution in hand the search for the
+// fewest moves gets the most of the rest and the one for the fewest pushes what is left.
+// Without one, the moves search has a little more, then the quick searches go on in turn.
+constexpr double kPushingShare = 0.2;
+constexpr double kPullingShare = 0.4;
+constexpr double kMovesShareFound = 0.9;
+constexpr double kMovesShare = 0.55;
+constexpr double kPushingAgainShare = 0.775;
+
+class Stages {
+ public:
+  Stages(const Board& board, const SolverLimits& limits)
+      : board_(board), limits_(limits), start_(std::chrono::steady_clock::now()) {}
+
+  Solution run() {
+    if (board_.hopeless()) return finish(SolveStatus::kUnsolvable);
+    // A quarter of their positions first, so that without a clock the other searches get a turn.
+    const size_t quickFirst = std::max<size_t>(limits_.greedySearchPositions / 4, 1);
+    if (limits_.greedySearchPositions > 0) {
+      pushing_ = std::make_unique<Search>(board_, SearchMode::kGreedy);
+      if (auto done = quickStage(pushing_, quickFirst, kPushingShare)) return *done;
+    }
+    if (!found_ && limits_.greedySearchPositions > 0) {
+      pulling_ = std::make_unique<Search>(board_, SearchMode::kPulls);
+      if (pushing_) pulling_->meet(*pushing_);
+      if (auto done = quickStage(pulling_, quickFirst, kPullingShare)) return *done;
+    }
+    if (limits_.moveSearchPositions > 0) {
+      Search moves(board_, SearchMode::kMoves);
+      if (found_) moves.setBound(static_cast<uint32_t>(found_->lurd.size()));
+      if (auto done = provingStage(moves, limits_.moveSearchPositions,
+                                   found_ ? kMovesShareFound : kMovesShare, Optimality::kMoves)) {
+        return *done;
+      }
+    }
+    if (limits_.pushSearchPositions > 0 && (found_ || !pushing_)) {
+      Search pushes(board_, SearchMode::kPushes);
+      if (found_) pushes.setBound(static_cast<uint32_t>(found_->pushes.size()));
+      if (auto done = provingStage(pushes, limits_.pushSearchPositions, 1.0, Optimality::kPushes)) {
+        return *done;
+      }
+    }
+    if (!found_ && pushing_) {
+      if (auto done = quickStage(pushing_, limits_.greedySearchPositions,
+                                 pulling_ ? kPushingAgainShare : 1.0)) {
+        return *done;
+      }
+    }
+    if (!found_ && pulling_) {
+      if (auto done = quickStage(pulling_, limits_.greedySearchPositions, 1.0)) return *done;
+    }
+    return found_ ? finish(SolveStatus::kSolved, Optimality::kNone) : finish(SolveStatus::kGaveUp);
+  }
+
+ private:
+  // A quick search that proves nothing but that a level has no solution; it is kept to be taken
+  // up again until it has found one.
+  std::optional<Solution> quickStage(std::unique_ptr<Search>& search, size_t positions,
+                                     double share) {
+    const Search::Result r = runStage(*search, positions, share);
+    if (r == Search::Result::kCancelled) return finish(SolveStatus::kCancelled);
+    if (r == Search::Result::kExhausted) return finish(SolveStatus::kUnsolvable);
+    if (r == Search::Result::kSolved) {
+      keep(search->solution());
+      pushing_.reset();
+      pulling_.reset();
+    }
+    return std::nullopt;
+  }
+
+  // A search that proves what it finds best; bounded by the solution in hand, it proves that one
+  // best when it runs out of positions.
+  std::optional<Solution> provingStage(Search& search, size_t positions, double share,
+                                       Optimality proves) {
+    const Search::Result r = runStage(search, positions, share);
+    if (r == Search::Result::kCancelled) return finish(SolveStatus::kCancelled);
+    if (r == Search::Result::kSolved) {
+      keep(search.solution());
+      return finish(SolveStatus::kSolved, proves);
+    }
+    if (r == Search::Result::kExhausted) {
+      return found_ ? finish(SolveStatus::kSolved, proves) : finish(SolveStatus::kUnsolvable);
+    }
+    return std::nullopt;
+  }
+
+  // Runs one stage until `share` of the time budget has passed, in the memory the other
+  // searches leave.
+  Search::Result runStage(Search& search, size_t positions, double share) {
+    size_t held = 0;
+    for (const auto* other : {pushing_.get(), pulling_.get()}) {
+      if (other != nullptr && other != &search) held += other->bytes();
+    }
+    SearchBudget budget;
+    const size_t before = search.explored();
+    budget.maxExplored = positions;
+    budget.maxBytes = limits_.maxMemoryBytes > held ? limits_.maxMemoryBytes - held : 0;
+    budget.stop.cancel = limits_.cancel;
+    if (limits_.time > std::chrono::steady_clock::duration::zero()) {
+      budget.stop.deadline =
+          start_ +
+          std::chrono::duration_cast<std::chrono::steady_clock::duration>(limits_.time * share);
+    }
+    const Search::Result r = search.run(budget);
+    explored_ += search.explored() - before;
+    peakBytes_ = std::max(peakBytes_, search.bytes() + held);
+    return r;
+  }
+
+  void keep(const std::vector<Push>& pushes) {
+    found_ = Found{pushes, Writer(board_).write(pushes)};
+  }
+
+  Solution finish(SolveStatus status, Optimality optimality = Optimality::kNone) {
+    Solution s;
+    s.status = status;
+    s.explored = explored_;
+    s.peakBytes = peakBytes_;
+    if (status == SolveStatus::kSolved) {
+      s.optimality = optimality;
+      s.lurd = found_->lurd;
+      s.moves = static_cast<int>(s.lurd.size());
+      s.pushes = static_cast<int>(found_->pushes.size());
+    }
+    return s;
+  }
+
+  const Board& board_;
+  const SolverLimits& limits_;
+  std::chrono::steady_clock::time_point start_;
+  std::optional<Found> found_;
+  std::unique_ptr<Search> pushing_;  // the quick searches while they have found nothing
+  std::unique_ptr<Search> pulling_;
+  size_t explored_ = 0;
+  size_t peakBytes_ = 0;
+};
+
 }  // namespace
 
 Solution solve(const Level& level, const SolverLimits& limits) {
-  Board board(level);
-  Solution solution;
-  if (board.hopeless()) {
-    solution.status = SolveStatus::kUnsolvable;
-    return solution;
-  }
-  struct Stage {
-    SearchMode mode;
-    size_t limit;
-    Optimality optimality;
-  };
-  const Stage stages[] = {
-      {SearchMode::kMoves, limits.moveSearchPositions, Optimality::kMoves},
-      {SearchMode::kPushes, limits.pushSearchPositions, Optimality::kPushes},
-      {SearchMode::kGreedy, limits.greedySearchPositions, Optimality::kNone},
-  };
-  SearchStop stop;
-  stop.cancel = limits.cancel;
-  if (limits.time > std::chrono::steady_clock::duration::zero()) {
-    stop.deadline = std::chrono::steady_clock::now() + limits.time;
-  }
-  for (const Stage& stage : stages) {
-    if (stage.limit == 0) continue;
-    SearchOutcome outcome = runSearch(board, stage.mode, stage.limit, stop);
-    solution.explored += outcome.explored;
-    if (outcome.kind == SearchOutcome::Kind::kCancelled) {
-      solution.status = SolveStatus::kCancelled;
-      return solution;
-    }
-    if (outcome.kind == SearchOutcome::Kind::kExhausted) {
-      solution.status = SolveStatus::kUnsolvable;
-      return solution;
-    }
-    if (outcome.kind == SearchOutcome::Kind::kSolved) {
-      solution.status = SolveStatus::kSolved;
-      solution.optimality = stage.optimality;
-      solution.lurd = Writer(board).write(outcome.pushes);
-      solution.moves = static_cast<int>(solution.lurd.size());
-      solution.pushes = static_cast<int>(outcome.pushes.size());
-      return solution;
-    }
-  }
-  return solution;
+  const Board board(level);
+  return Stages(board, limits).run();
 }
 
 const char* describe(Optimality optimality) {

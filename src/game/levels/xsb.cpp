@@ -31,12 +31,17 @@ bool isBlank(std::string_view s) {
   return trimRight(s).empty();
 }
 
-// `; comment` or `Key: value`. Board rows never start with a letter, so a leading word followed
-// by a colon cannot be a row.
+bool isQuoted(std::string_view s) {
+  return !s.empty() && (s.front() == '\'' || s.front() == '"');
+}
+
+// `; comment`, `Key: value` or a title in quotes, as some collections write it under the level's
+// number. Board rows never start with a letter or a quote, so a leading word followed by a colon
+// cannot be a row.
 bool isMetadata(std::string_view line) {
   std::string_view s = trimLeft(line);
   if (s.empty()) return false;
-  if (s.front() == ';') return true;
+  if (s.front() == ';' || isQuoted(s)) return true;
   if (!std::isalpha(static_cast<unsigned char>(s.front()))) return false;
   size_t colon = s.find(':');
   if (colon == std::string_view::npos) return false;
@@ -46,7 +51,12 @@ bool isMetadata(std::string_view line) {
 }
 
 std::optional<std::string> titleOf(std::string_view line) {
-  std::string_view s = trimLeft(line);
+  std::string_view s = trimLeft(trimRight(line));
+  if (isQuoted(s)) {
+    s.remove_prefix(1);
+    if (!s.empty() && (s.back() == '\'' || s.back() == '"')) s.remove_suffix(1);
+    return std::string(s);
+  }
   if (s.size() >= 6) {
     std::string key(s.substr(0, 6));
     std::transform(key.begin(), key.end(), key.begin(), [](char c) {

@@ -94,8 +94,50 @@ TEST(Solver, FallsBackToFewestPushesThenToAnySolution) {
   EXPECT_EQ(greedy.optimality, Optimality::kNone);
   EXPECT_TRUE(checkSolution(level, greedy.lurd).valid) << greedy.lurd;
 
+  // Four pushes down a corridor: one position each is too few for every search, even for the
+  // two quick ones meeting halfway.
   SolverLimits tooSmall{1, 1, 1};
-  EXPECT_EQ(solve(level, tooSmall).status, SolveStatus::kGaveUp);
+  EXPECT_EQ(solve(xsbLevel("########\n#.   $@#\n########\n"), tooSmall).status,
+            SolveStatus::kGaveUp);
+}
+
+// Eight items in an open room: the quick searches solve it at once, the searches that prove
+// what they find need many thousands of positions.
+constexpr const char* kOpenRoom =
+    "##########\n"
+    "#        #\n"
+    "# $ $ $  #\n"
+    "#  ....  #\n"
+    "# $....$ #\n"
+    "# $ $ $ @#\n"
+    "#        #\n"
+    "##########\n";
+
+TEST(Solver, KeepsTheQuickSolutionWhenTheProofsRunOut) {
+  const Level level = xsbLevel(kOpenRoom);
+  SolverLimits small;
+  small.moveSearchPositions = 200;
+  small.pushSearchPositions = 0;
+  const Solution s = solve(level, small);
+  ASSERT_EQ(s.status, SolveStatus::kSolved);
+  EXPECT_EQ(s.optimality, Optimality::kNone);
+  const SolutionCheck check = checkSolution(level, s.lurd);
+  EXPECT_TRUE(check.valid) << check.fault;
+  EXPECT_EQ(check.moves, s.moves);
+  EXPECT_EQ(check.pushes, s.pushes);
+}
+
+TEST(Solver, StaysWithinItsMemory) {
+  const Level level = xsbLevel(kOpenRoom);
+  SolverLimits tight;
+  tight.maxMemoryBytes = size_t{2} << 20;
+  const Solution s = solve(level, tight);
+  EXPECT_GT(s.peakBytes, 0u);
+  EXPECT_LE(s.peakBytes, tight.maxMemoryBytes);
+  // Out of memory the searches stop; what was found before still counts.
+  if (s.status == SolveStatus::kSolved) {
+    EXPECT_TRUE(checkSolution(level, s.lurd).valid);
+  }
 }
 
 TEST(Solver, StopsWhenAnotherThreadCancelsOrTheTimeIsUp) {

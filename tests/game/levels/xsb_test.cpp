@@ -149,6 +149,18 @@ TEST(XsbCollection, SkipsAByteOrderMarkAndQuotesTitlesPrintably) {
   EXPECT_EQ(entries[0].level.title, "A\x1b[2J");
 }
 
+TEST(XsbCollection, TakesAQuotedLineForATitleNotForARow) {
+  // Some collections write a title in quotes under the level's number, apart from the board or
+  // right above it; either way it must not count as a level of its own.
+  std::vector<XsbEntry> entries = readXsbCollection(
+      "; 1\n'Duh!'\n\n#####\n#@$.#\n#####\n\n; 2\n'Two words'\n#####\n#.$@#\n#####\n");
+  ASSERT_EQ(entries.size(), 2u);
+  for (const XsbEntry& e : entries) EXPECT_FALSE(e.error) << e.error->what();
+  EXPECT_EQ(entries[0].level.height, 3);
+  EXPECT_EQ(entries[1].index, 2);
+  EXPECT_EQ(entries[1].level.title, "Two words");
+}
+
 TEST(XsbCollection, KeepsGoodLevelsBesideABadOne) {
   std::vector<XsbEntry> entries = readXsbCollection("####\n#@x#\n####\n\n####\n#@ #\n####\n");
   ASSERT_EQ(entries.size(), 2u);

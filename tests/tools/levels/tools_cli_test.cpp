@@ -51,6 +51,10 @@ TEST_F(ToolsCli, SolveExitCodes) {
   EXPECT_EQ(run(tool + " " + solvable), 0) << output_;
   EXPECT_NE(output_.find("solution: rRR"), std::string::npos) << output_;
   EXPECT_NE(output_.find("positions explored:"), std::string::npos) << output_;
+  // With a time budget: what the solution is proven to be.
+  EXPECT_EQ(run(tool + " " + solvable + " --time 5"), 0) << output_;
+  EXPECT_NE(output_.find("proven: optimal in moves\n"), std::string::npos) << output_;
+  EXPECT_EQ(run(tool + " " + solvable + " --time 0"), 2) << output_;
   EXPECT_EQ(run(tool + " " + corner), 1) << output_;
   EXPECT_NE(output_.find("unsolvable"), std::string::npos) << output_;
   EXPECT_EQ(run(tool + " " + solvable + " --check rRR"), 0) << output_;

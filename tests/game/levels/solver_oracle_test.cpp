@@ -1,0 +1,176 @@
+// The solver against a plain breadth-first search over every position of small rooms drawn at
+// random: the fewest moves and pushes must agree, and so must every level the oracle finds
+// unsolvable. Random rooms are full of corrals, frozen items (stored or not) and dead squares, so
+// a pruning or deadlock rule that is wrong once shows here as a wrong count or a lost level.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <deque>
+#include <random>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "game/levels/level_rules.h"
+#include "game/levels/lurd_check.h"
+#include "game/levels/solver.h"
+#include "game/levels/xsb.h"
+
+namespace boxyard::levels {
+namespace {
+
+constexpr int kWidth = 7;
+constexpr int kHeight = 6;
+constexpr int kUnsolvable = -1;
+
+// A room walled all round with a few walls inside, `items` items and places, and the man. Drawn
+// as it comes, most such rooms have no solution; `pulled` rooms start from the items on their
+// places and pull them about at random, which always leaves a solution.
+Level randomRoom(std::mt19937& random, int items, bool pulled) {
+  std::string rows;
+  std::vector<int> free;
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) {
+      const bool border = x == 0 || y == 0 || x == kWidth - 1 || y == kHeight - 1;
+      const bool wall = border || random() % 8 == 0;
+      rows += wall ? '#' : ' ';
+      if (!wall) free.push_back(y * (kWidth + 1) + x);
+    }
+    rows += '\n';
+  }
+  std::shuffle(free.begin(), free.end(), random);
+  std::vector<int> placed(free.begin(), free.begin() + items);
+  std::vector<int> itemCells = placed;
+  int man = free[static_cast<size_t>(items)];
+  if (pulled) {
+    const int steps[] = {-1, 1, -(kWidth + 1), kWidth + 1};
+    for (int i = 0; i < 60; ++i) {
+      const int step = steps[random() % 4];
+      const int to = man + step;
+      if (rows[static_cast<size_t>(to)] == '#' ||
+          std::find(itemCells.begin(), itemCells.end(), to) != itemCells.end()) {
+        continue;
+      }
+      // Walking away from an item, the man may bring it along.
+      auto behind = std::find(itemCells.begin(), itemCells.end(), man - step);
+      if (behind != itemCells.end() && random() % 2 == 0) *behind = man;
+      man = to;
+    }
+  } else {
+    std::shuffle(free.begin(), free.end(), random);
+    placed.assign(free.begin(), free.begin() + items);
+  }
+  for (int c : itemCells) rows[static_cast<size_t>(c)] = '$';
+  rows[static_cast<size_t>(man)] = '@';
+  for (int c : placed) {
+    char& cell = rows[static_cast<size_t>(c)];
+    cell = cell == '$' ? '*' : cell == '@' ? '+' : '.';
+  }
+  return readXsbCollection(rows).front().level;
+}
+
+// A position as bytes: the man's cell, then the items' cells in order.
+using Position = std::string;
+
+// The fewest moves (pushesOnly false) or pushes (true) over every position, by the step rule
+// alone: a walk costs one move and no push, a push one of each.
+int oracle(const Level& level, bool pushesOnly) {
+  Position start(1, '\0');
+  std::vector<char> wall(level.cells.size()), place(level.cells.size());
+  for (size_t c = 0; c < level.cells.size(); ++c) {
+    wall[c] = level.cells[c] == CellWall ? 1 : 0;
+    place[c] = isBasho(level.cells[c]) ? 1 : 0;
+    if (holdsMan(level.cells[c])) start[0] = static_cast<char>(c);
+    if (holdsItem(level.cells[c])) start += static_cast<char>(c);
+  }
+  const int steps[] = {-1, 1, -level.width, level.width};
+  std::unordered_map<Position, int> cost{{start, 0}};
+  std::deque<Position> todo{start};
+  while (!todo.empty()) {
+    const Position p = todo.front();
+    todo.pop_front();
+    const int here = cost[p];
+    if (std::all_of(p.begin() + 1, p.end(),
+                    [&](char c) { return place[static_cast<uint8_t>(c)]; })) {
+      return here;
+    }
+    for (int step : steps) {
+      Position next = p;
+      const int man = static_cast<uint8_t>(p[0]) + step;
+      next[0] = static_cast<char>(man);
+      if (wall[static_cast<size_t>(man)]) continue;
+      auto item = std::find(next.begin() + 1, next.end(), static_cast<char>(man));
+      const bool pushed = item != next.end();
+      if (pushed) {
+        const int to = man + step;
+        if (wall[static_cast<size_t>(to)] ||
+            std::find(next.begin() + 1, next.end(), static_cast<char>(to)) != next.end()) {
+          continue;
+        }
+        *item = static_cast<char>(to);
+        std::sort(next.begin() + 1, next.end());
+      }
+      const int price = pushesOnly ? (pushed ? 1 : 0) : 1;
+      auto [slot, fresh] = cost.try_emplace(next, here + price);
+      if (!fresh && slot->second <= here + price) continue;
+      slot->second = here + price;
+      // Free walks go to the front: a 0-1 breadth-first search.
+      if (price == 0) {
+        todo.push_front(next);
+      } else {
+        todo.push_back(next);
+      }
+    }
+  }
+  return kUnsolvable;
+}
+
+void expectValid(const Level& level, const Solution& s, const std::string& what) {
+  const SolutionCheck check = checkSolution(level, s.lurd);
+  EXPECT_TRUE(check.valid) << what << ": " << check.fault;
+  EXPECT_EQ(check.moves, s.moves) << what;
+  EXPECT_EQ(check.pushes, s.pushes) << what;
+}
+
+TEST(SolverAgainstOracle, AgreesOnRandomRooms) {
+  std::mt19937 random(20240611);
+  int solvable = 0;
+  int unsolvable = 0;
+  for (int round = 0; round < 120; ++round) {
+    const Level level = randomRoom(random, 2 + round % 2, round % 3 != 0);
+    if (findRuleFault(level)) continue;
+    const std::string rows = writeXsbBoard(level);
+    const int moves = oracle(level, false);
+    const int pushes = oracle(level, true);
+
+    const Solution best = solve(level);
+    if (moves == kUnsolvable) {
+      ++unsolvable;
+      EXPECT_EQ(best.status, SolveStatus::kUnsolvable) << rows;
+      continue;
+    }
+    ++solvable;
+    ASSERT_EQ(best.status, SolveStatus::kSolved) << rows;
+    EXPECT_EQ(best.optimality, Optimality::kMoves) << rows;
+    EXPECT_EQ(best.moves, moves) << rows;
+    expectValid(level, best, rows);
+
+    // Each search alone: the one for the fewest pushes, and the two quick ones.
+    const Solution fewestPushes = solve(level, SolverLimits{0, 1'000'000, 0});
+    ASSERT_EQ(fewestPushes.status, SolveStatus::kSolved) << rows;
+    EXPECT_EQ(fewestPushes.optimality, Optimality::kPushes) << rows;
+    EXPECT_EQ(fewestPushes.pushes, pushes) << rows;
+    expectValid(level, fewestPushes, rows);
+    const Solution quick = solve(level, SolverLimits{0, 0, 1'000'000});
+    ASSERT_EQ(quick.status, SolveStatus::kSolved) << rows;
+    EXPECT_EQ(quick.optimality, Optimality::kNone) << rows;
+    expectValid(level, quick, rows);
+  }
+  // The draw must give both kinds, or the test proves little.
+  EXPECT_GE(solvable, 15);
+  EXPECT_GE(unsolvable, 5);
+}
+
+}  // namespace
+}  // namespace boxyard::levels
