@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <thread>
+#include <vector>
 
 #include "game/levels/lurd_check.h"
 #include "level_fixture.h"
@@ -137,6 +139,24 @@ TEST(Solver, StaysWithinItsMemory) {
   // Out of memory the searches stop; what was found before still counts.
   if (s.status == SolveStatus::kSolved) {
     EXPECT_TRUE(checkSolution(level, s.lurd).valid);
+  }
+}
+
+TEST(Solver, SolvesOnSeveralThreadsAtOnce) {
+  // As an import does: each thread its own level, all at the same time, with nothing shared
+  // but the level's text; each finds what it finds alone.
+  const Level pair = xsbLevel("#######\n# . . #\n# $ $ #\n#  @  #\n#######\n");
+  const Level turn = xsbLevel("######\n#.   #\n#  $ #\n#  @ #\n######\n");
+  const Solution alone[] = {solve(pair), solve(turn)};
+  std::vector<Solution> together(4);
+  std::vector<std::thread> threads;
+  for (size_t i = 0; i < together.size(); ++i) {
+    threads.emplace_back([&, i] { together[i] = solve(i % 2 == 0 ? pair : turn); });
+  }
+  for (std::thread& t : threads) t.join();
+  for (size_t i = 0; i < together.size(); ++i) {
+    EXPECT_EQ(together[i].lurd, alone[i % 2].lurd) << i;
+    EXPECT_EQ(together[i].optimality, alone[i % 2].optimality) << i;
   }
 }
 
