@@ -1,5 +1,6 @@
-// The menu bar: six menus, each item with its exact caption and the handler bound to it.
+// The menu bar: its menus, each item with its exact caption and the handler bound to it.
 #include <QApplication>
+#include <QKeySequence>
 #include <QMenuBar>
 
 #include "app/tban.h"
@@ -13,7 +14,9 @@ using Handler = void (Tban::*)();
 struct Item {
   const char* name;
   const char* caption;
-  Handler handler;  // null: choosing the item does nothing
+  Handler handler;                 // null: choosing the item does nothing
+  const char* shortcut = nullptr;  // a key of its own, as QKeySequence reads it
+  bool checkable = false;          // shows a check mark when on
 };
 
 struct Menu {
@@ -82,6 +85,11 @@ const std::initializer_list<Menu>& menuMap() {
         {"overright", "上書き保存", nullptr},
         {"ccansel", "キャンセル", &Tban::ccanselClick},
         {"N1", "サイズ変更", &Tban::N1Click}}},
+      {"Hint",
+       "ヒント",
+       {{"NextMove", "次の一手", &Tban::NextMoveClick, "F1"},
+        {"Solution", "解答を見る", &Tban::SolutionClick, "F2"},
+        {"MarkStored", "格納済みの荷物に印", &Tban::MarkStoredClick, nullptr, true}}},
   };
   return menus;
 }
@@ -100,6 +108,9 @@ void Tban::buildMenus() {
     for (const Item& item : menu.items) {
       QAction* action = drop->addAction(QString::fromUtf8(item.caption));
       action->setObjectName(QString::fromLatin1(item.name));
+      if (item.shortcut != nullptr)
+        action->setShortcut(QKeySequence(QString::fromLatin1(item.shortcut)));
+      action->setCheckable(item.checkable);
       if (item.handler == nullptr) continue;
       const Handler handler = item.handler;
       connect(action, &QAction::triggered, this,

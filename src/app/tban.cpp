@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QScreen>
+#include <QSettings>
 #include <QTimer>
 #include <QWindow>
 #include <exception>
@@ -39,6 +40,7 @@ Tban::Tban(Platform platform, QWidget* parent)
 
   buildLayout();
   buildMenus();
+  loadSettings();
   connectControls();
   paintSurfaceLabels();
   qApp->installEventFilter(this);
@@ -47,6 +49,7 @@ Tban::Tban(Platform platform, QWidget* parent)
 }
 
 Tban::~Tban() {
+  stopThinking();
   qApp->removeEventFilter(this);
   if (ban == this) ban = nullptr;
 }
@@ -108,6 +111,16 @@ std::optional<HistoryKey> historyKey(int qtKey, Qt::KeyboardModifiers modifiers)
   return {};
 }
 
+namespace {
+
+// Shift, Ctrl and the like, pressed on their way to a key that means something.
+bool isModifierKey(int qtKey) {
+  return qtKey == Qt::Key_Shift || qtKey == Qt::Key_Control || qtKey == Qt::Key_Alt ||
+         qtKey == Qt::Key_Meta || qtKey == Qt::Key_AltGr || qtKey == Qt::Key_CapsLock;
+}
+
+}  // namespace
+
 bool Tban::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::KeyPress) return QMainWindow::eventFilter(watched, event);
   auto* widget = qobject_cast<QWidget*>(watched);
@@ -124,7 +137,11 @@ bool Tban::eventFilter(QObject* watched, QEvent* event) {
   const int32_t code = virtualKeyCode(key->key(), key->modifiers());
   const Qt::KeyboardModifiers shift = key->modifiers();
   const bool move = findMoveKey(code) != nullptr;
-  if (move) stopWalk();  // the player takes over from a walk
+  // Any key stops the solver thinking; Esc drops the item picked, and a move takes over from a
+  // walk (and drops it too).
+  if (!isModifierKey(key->key())) run([this] { stopThinking(); });
+  if (move) stopWalk();
+  if (key->key() == Qt::Key_Escape) run([this] { dropSelection(); });
   run([this, code, shift] { FormKeyDown(code, shift); });
   // The clipboard's keys are the window's: a paste into the exchange box would exchange levels.
   if (key->matches(QKeySequence::Paste)) {

@@ -12,17 +12,24 @@
 #include <QSet>
 #include <QStringList>
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <set>
+#include <thread>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "game/board.h"
 #include "game/history.h"
+#include "game/levels/dead_items.h"
+#include "game/levels/level.h"
+#include "game/levels/solver.h"
+#include "game/rules/walk.h"
 #include "platform/auto_size_label.h"
 #include "platform/platform.h"
 #include "platform/updown.h"
@@ -33,6 +40,7 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
+class QSettings;
 class QTimer;
 
 namespace boxyard {
@@ -178,8 +186,19 @@ class Tban : public QMainWindow {
   // Takes back the last step of the attempt, and makes it again.
   void Undo();
   void Redo();
-  // Walks the man to a cell he can reach without pushing, or pushes an item next to him.
+  // A left click on board cell (c, r) in play: selects an item and marks where it can be
+  // pushed, pushes a selected item to a marked cell, or walks the man there.
+  void boardClick(int32_t c, int32_t r);
+  // Walks the man to a cell he can reach without pushing.
   void walkTo(int32_t c, int32_t r);
+  // Forgets the selected item and the hint, and draws their cells plain again.
+  void dropSelection();
+  [[nodiscard]] std::optional<Cell> selectedItem() const { return selected_; }
+  [[nodiscard]] const std::vector<Cell>& pushTargets() const { return pushTargets_; }
+  // The items shown as never to reach a storage place.
+  [[nodiscard]] const std::set<std::pair<int32_t, int32_t>>& deadItems() const {
+    return deadCells_;
+  }
   // One step of a walk; the walk timer's tick.
   void WalkTimer();
   [[nodiscard]] bool walking() const { return !walkPath_.empty(); }
@@ -199,6 +218,26 @@ class Tban : public QMainWindow {
   void fitBoard();
   // Draws the board again at a new size when the window no longer shows it whole.
   void refitBoard();
+
+  // ---- Help (game/) --------------------------------------------------------------------------
+  // 次の一手: the solver shows the next push from the position on the board.
+  void NextMoveClick();
+  // 解答を見る: the solver's solution from the position is played step by step.
+  void SolutionClick();
+  // 格納済みの荷物に印: a mark on every item on a storage place, remembered between runs.
+  void MarkStoredClick();
+  [[nodiscard]] bool thinking() const { return thinking_ != nullptr; }
+  // Stops the solver; what it would have found is not shown.
+  void stopThinking();
+  // The next push the last 次の一手 showed: the item and the way it goes.
+  struct Hint {
+    Cell item;
+    Direction way = Direction::Left;
+  };
+  [[nodiscard]] std::optional<Hint> shownHint() const { return hint_; }
+  // Whether a completion of this attempt keeps the level's limit, the solution having been shown.
+  [[nodiscard]] bool assisted() const { return assisted_; }
+  bool MarkStored = false;
 
   // ---- Records (records/) --------------------------------------------------------------------
   void UDStepClick(UDBtn button);
@@ -344,11 +383,34 @@ class Tban : public QMainWindow {
   [[nodiscard]] const QImage* pictureFor(int32_t code) const;
   // Draws one cell at play scale; a man is drawn with `man` when given.
   void drawCell(int32_t c, int32_t r, const QImage* man);
+  // Draws `picture` on board cell (c, r) with the marks the cell has: a selected or hinted item,
+  // a cell a selected item can go to, an item that can never be stored, a stored item.
+  void drawCellPicture(int32_t c, int32_t r, const QImage& picture);
+  // The board as a level, for the solver and the dead-item finder.
+  [[nodiscard]] levels::Level boardLevel() const;
+  // The items on the board that can never reach a storage place.
+  [[nodiscard]] std::set<std::pair<int32_t, int32_t>> findDeadItems();
+  // Finds them and draws again the cells whose mark changed.
+  void markDeadItems();
+  // Draws a cell as it stands, the man as he was last drawn.
+  void redrawCell(Cell cell);
+  // Picks the item on (c, r) and marks where it can go.
+  void selectItem(Cell item);
+  // Runs the solver on the position off the window's thread; `then` gets its answer.
+  void think(void (Tban::*then)(const levels::Solution&));
+  void showNextMove(const levels::Solution& solution);
+  void playSolution(const levels::Solution& solution);
+  // Tells what the solver found when it found no solution.
+  void tellUnsolved(const levels::Solution& solution);
+  // The player's choices kept between runs.
+  void loadSettings();
   void endAttempt(const QImage& picture, int32_t sound);
   // The attempt's steps, for undo: kept after each step, dropped when the attempt ends or the
   // board is replaced.
   void remember(const DoneStep& done);
   void forgetMoves();
+  // Makes the first step of walkPath_ now and the others on the walk timer.
+  void startWalk();
   void stopWalk();
 
   Platform platform_;
@@ -374,6 +436,21 @@ class Tban : public QMainWindow {
   std::unordered_map<qint64, QImage> scaled_;  // pictures at scaledCell_, by their cache key
   int32_t scaledCell_ = 0;
   std::deque<Direction> walkPath_;  // the steps of a walk still to make
+  std::optional<Cell> selected_;    // the item a click picked, to be pushed by the next
+  std::vector<Cell> pushTargets_;   // where it can go
+  std::optional<Hint> hint_;        // the next push 次の一手 showed
+  std::set<std::pair<int32_t, int32_t>> deadCells_;  // items marked as never to be stored
+  std::optional<levels::DeadItems> deadFinder_;      // for the level's walls and places
+  std::vector<int32_t> deadFinderWalls_;             // the walls and places it was made for
+  bool assisted_ = false;                            // the attempt has played the solver's solution
+  // The solver at work on another thread, and what to do with its answer.
+  struct Thinking {
+    std::shared_ptr<std::atomic<bool>> cancel = std::make_shared<std::atomic<bool>>(false);
+    std::thread worker;
+    void (Tban::*then)(const levels::Solution&) = nullptr;
+  };
+  std::unique_ptr<Thinking> thinking_;
+  std::unique_ptr<QSettings> settings_;
   // The key event the window saw last and where, so a key climbing to the parents is seen once.
   struct SeenKey {
     const QEvent* event = nullptr;

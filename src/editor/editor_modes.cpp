@@ -97,10 +97,16 @@ void Tban::drawEditGrid(const Grid& grid, std::optional<QColor> (*colourOf)(int3
 
 void Tban::FormMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers /*shift*/, int32_t x,
                          int32_t y) {
+  // A click of any kind stops the solver thinking about the position.
+  stopThinking();
   if (EditMode == 0) {
-    // In play a left click walks the man there.
-    if (button == Qt::LeftButton)
-      walkTo(floorDiv(x - BoardLeft, CellW), floorDiv(y - BoardTop, CellH));
+    // In play a left click picks an item, pushes it, or walks the man; any other drops the
+    // item picked.
+    if (button == Qt::LeftButton) {
+      boardClick(floorDiv(x - BoardLeft, CellW), floorDiv(y - BoardTop, CellH));
+    } else {
+      dropSelection();
+    }
     return;
   }
   const int32_t c = cellOf(x) - cellOf(BoardLeft);

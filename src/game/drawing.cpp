@@ -30,7 +30,7 @@ const QImage* Tban::pictureFor(int32_t code) const {
 void Tban::drawCell(int32_t c, int32_t r, const QImage* man) {
   const int32_t code = Board.at(c, r);
   const QImage* picture = holdsMan(code) && man != nullptr ? man : pictureFor(code);
-  if (picture != nullptr) drawTile(cellLeft(c), cellTop(r), *picture);
+  if (picture != nullptr) drawCellPicture(c, r, *picture);
 }
 
 void Tban::Gamen() {
@@ -40,6 +40,11 @@ void Tban::Gamen() {
   Playing = true;
   ManFound = false;
   fitBoard();
+  // A redraw shows the board as it stands: a selection or a hint of before is gone.
+  selected_.reset();
+  pushTargets_.clear();
+  hint_.reset();
+  deadCells_ = findDeadItems();
   for (int32_t c = 0; c < BoardCols; ++c) {
     for (int32_t r = 0; r < BoardRows; ++r) {
       drawCell(c, r, nullptr);

@@ -18,6 +18,8 @@ void Tban::FormKeyDown(int32_t key, Qt::KeyboardModifiers /*shift*/) {
   // A board without a man (no level file yet) has nobody to move: moving a phantom would
   // write broken cells and, with no items, "solve" and save them as the level.
   if (move == nullptr || !ManFound) return;
+  // The board is about to change: an item picked or a push shown would be out of date.
+  dropSelection();
   const QImage* facing = shownMan_ != nullptr ? shownMan_ : &U[1];
   boy = &U.at(static_cast<size_t>(move->picture));
 
@@ -33,8 +35,10 @@ void Tban::FormKeyDown(int32_t key, Qt::KeyboardModifiers /*shift*/) {
       break;
     case StepKind::Push:
       song2();
-      drawTile(cellLeft(step.itemX), cellTop(step.itemY), U[6]);
       moveItem(Board, step);
+      // Drawn once the item stands there, with any mark it now has.
+      markDeadItems();
+      drawCellPicture(step.itemX, step.itemY, U[6]);
       PushDelta = Board.at(step.itemX, step.itemY) - Board.at(step.toX, step.toY);
       lblCheck->setText(QString::number(StoredCount));
       if (step.beyond == CellBasho && PushDelta > 2) {
@@ -57,9 +61,9 @@ void Tban::FormKeyDown(int32_t key, Qt::KeyboardModifiers /*shift*/) {
     GameOver();
     return;
   }
-  drawTile(cellLeft(step.fromX), cellTop(step.fromY),
-           Board.at(step.fromX, step.fromY) == CellBasho ? U[7] : Back);
-  drawTile(cellLeft(ManX), cellTop(ManY), *boy);
+  drawCellPicture(step.fromX, step.fromY,
+                  Board.at(step.fromX, step.fromY) == CellBasho ? U[7] : Back);
+  drawCellPicture(ManX, ManY, *boy);
   shownMan_ = boy;
   if (StoredCount == ItemCount) Complete();
 }
@@ -79,11 +83,22 @@ void Tban::endAttempt(const QImage& picture, int32_t sound) {
 
 void Tban::Complete() {
   if (!Playing) return;
+  const bool shown = assisted_;
   endAttempt(U[0], SolvedSound);
+  if (shown) {
+    inform(QStringLiteral("解答を再生して解いたので、最大歩数は書き換えていません"));
+  }
   if (collectionStart_) {
     // A level played straight from a collection has no file: the reload and the save would
     // put its record into the current level's file. It keeps no record and starts afresh.
     storeCollectionLevel(collectionStart_);
+    StepCount = 0;
+    Unlimited = false;
+    return;
+  }
+  if (shown) {
+    // The record is the player's: the level waits at its start with the limit it had.
+    MLoad();
     StepCount = 0;
     Unlimited = false;
     return;

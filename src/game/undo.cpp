@@ -17,15 +17,18 @@ void Tban::forgetMoves() {
   done_.clear();
   undone_.clear();
   stopWalk();
+  assisted_ = false;  // a new attempt, or none
 }
 
 void Tban::Undo() {
   stopWalk();
+  dropSelection();
   if (done_.empty()) return;
   const DoneStep done = done_.back();
   done_.pop_back();
   const Step& step = done.step;
   takeBack(Board, step);
+  if (step.kind == StepKind::Push) markDeadItems();
   ManX = step.fromX;
   ManY = step.fromY;
   if (StepCount > 0) --StepCount;
@@ -42,6 +45,7 @@ void Tban::Undo() {
 
 void Tban::Redo() {
   stopWalk();
+  dropSelection();
   if (undone_.empty()) return;
   const DoneStep next = undone_.back();
   undone_.pop_back();

@@ -26,6 +26,9 @@ struct Platform {
   std::function<std::unique_ptr<MediaPlayer>(int slot, PlayerKind kind)> makePlayer;
   // Whether the one-second clock runs; tests call its tick themselves.
   bool startClock = true;
+  // Where the player's choices that outlive a run are kept; empty means the user's own settings
+  // file for the game.
+  QString settingsFile;
 };
 
 }  // namespace boxyard

@@ -180,7 +180,8 @@ TEST(Layout, MenusHoldEveryItemInOrder) {
       {"ゲーム編集", "迷路設計", "荷物配置", "人の配置", "サイズ変更", "新規パターン", "格納置場",
        "名前を指定して保存", "終了（自動保存）", "キャンセル", "交換"},
       {"キャラクタツール", "キャラクタ作成", "名前を付けて保存", "上書き保存", "キャンセル",
-       "サイズ変更"}};
+       "サイズ変更"},
+      {"ヒント", "次の一手", "解答を見る", "格納済みの荷物に印"}};
   QList<QStringList> actual;
   for (QAction* menu : game->menuBar()->actions()) {
     QStringList captions{menu->text()};
@@ -188,6 +189,14 @@ TEST(Layout, MenusHoldEveryItemInOrder) {
     actual << captions;
   }
   EXPECT_EQ(actual, expected);
+  // Only the help has keys and a check mark of its own.
+  EXPECT_EQ(game->menuItem("NextMove")->shortcut(), QKeySequence(Qt::Key_F1));
+  EXPECT_EQ(game->menuItem("Solution")->shortcut(), QKeySequence(Qt::Key_F2));
+  EXPECT_TRUE(game->menuItem("MarkStored")->isCheckable());
+  for (const QAction* item : game->menuBar()->findChildren<QAction*>()) {
+    if (item->objectName() == "NextMove" || item->objectName() == "Solution") continue;
+    EXPECT_TRUE(item->shortcut().isEmpty()) << item->objectName().toStdString();
+  }
 }
 
 TEST(Layout, ItemsWithoutHandlerDoNothing) {

@@ -1,4 +1,5 @@
-// Playing with the mouse: a click walks the man to a cell he can reach, step by step.
+// Playing with the mouse: a click walks the man to a cell he can reach, step by step. Clicks on
+// items are pushes, tested with them.
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
@@ -66,16 +67,6 @@ TEST(MouseWalk, AClickThatReachesNothingDoesNothing) {
   EXPECT_FALSE(game->walking());
   EXPECT_EQ(game->StepCount, 0);
   EXPECT_EQ(game->Canvas->image(), screen);
-}
-
-TEST(MouseWalk, AClickOnAnItemNextToHimPushesItOneCell) {
-  LevelGame game(levelText({"######", "#@$ .#", "######"}, 100), Players::Real);
-  game->show();
-  clickBoard(*game, 2, 1);
-  EXPECT_EQ(game->Board.at(3, 1), CellItem);
-  EXPECT_EQ(game->ManX, 2);
-  EXPECT_EQ(game->StepCount, 1);
-  EXPECT_FALSE(game->walking());
 }
 
 TEST(MouseWalk, AWalkOverTheLimitEndsInAGameOverAtTheLimit) {

@@ -124,9 +124,13 @@ Game::Game(const GameFolder& folder, Platform platform)
 
 Game::Game(const QString& startDir, Platform platform) {
   if (platform.startDir.isEmpty()) platform.startDir = startDir;
+  if (platform.settingsFile.isEmpty()) platform.settingsFile = settings->filePath("boxyard.ini");
   platform.files = chooser;
   auto log = errors;
   platform.showError = [log](const QString& text) { log->append(text); };
+  if (!platform.showInfo) {
+    platform.showInfo = [told = infos](const QString& text) { told->append(text); };
+  }
   platform.startClock = false;
   window = std::make_unique<Tban>(std::move(platform));
 }

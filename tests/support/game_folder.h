@@ -64,6 +64,10 @@ struct Game {
   explicit Game(const QString& startDir, Platform platform = {});
   std::shared_ptr<ScriptedChooser> chooser = std::make_shared<ScriptedChooser>();
   std::shared_ptr<QStringList> errors = std::make_shared<QStringList>();
+  // What the game told the player that was no error, unless the platform given takes it.
+  std::shared_ptr<QStringList> infos = std::make_shared<QStringList>();
+  // The player's choices kept between runs, apart from the user's own.
+  std::shared_ptr<QTemporaryDir> settings = std::make_shared<QTemporaryDir>();
   std::unique_ptr<Tban> window;
   Tban& operator*() const { return *window; }
   Tban* operator->() const { return window.get(); }

@@ -1,0 +1,161 @@
+// Help from the solver: the next push from the position on the board, or its whole solution
+// played step by step. The solver works on another thread, so the window paints and the clock
+// ticks meanwhile; a key, a click or the same command again stops it.
+#include <QAction>
+#include <QGuiApplication>
+#include <QMetaObject>
+#include <QSettings>
+#include <chrono>
+
+#include "app/tban.h"
+#include "game/levels/level_rules.h"
+#include "game/rules/lurd.h"
+#include "platform/game_error.h"
+#include "platform/surface.h"
+
+namespace boxyard {
+namespace {
+
+// How long the solver may think about a position before it says it cannot tell.
+constexpr std::chrono::seconds HelpBudget{10};
+
+const QString MarkStoredKey = QStringLiteral("marks/storedItems");
+
+}  // namespace
+
+void Tban::NextMoveClick() {
+  think(&Tban::showNextMove);
+}
+
+void Tban::SolutionClick() {
+  think(&Tban::playSolution);
+}
+
+void Tban::think(void (Tban::*then)(const levels::Solution&)) {
+  // The same command again while the solver thinks stops it.
+  if (thinking_) {
+    stopThinking();
+    return;
+  }
+  if (EditMode != 0 || !Playing) {
+    throw GameError(QStringLiteral("今は使えません。迷路を遊んでいる間に使ってください"));
+  }
+  stopWalk();
+  dropSelection();
+  const levels::Level position = boardLevel();
+  if (const auto fault = levels::findRuleFault(position)) {
+    throw GameError(
+        QStringLiteral("この盤は遊べる迷路の形になっていないので、解き方を調べられません"));
+  }
+  thinking_ = std::make_unique<Thinking>();
+  thinking_->then = then;
+  const std::shared_ptr<std::atomic<bool>> cancel = thinking_->cancel;
+  Canvas->setCursor(Qt::BusyCursor);
+  thinking_->worker = std::thread([this, cancel, position] {
+    levels::Solution solution;
+    try {
+      levels::SolverLimits limits;
+      limits.time = HelpBudget;
+      limits.cancel = cancel.get();
+      solution = levels::solve(position, limits);
+    } catch (...) {
+      solution = {};  // nothing found, nothing to show; the status says so
+    }
+    // The answer goes to the window's thread. A solver stopped meanwhile is forgotten there.
+    QMetaObject::invokeMethod(
+        this,
+        [this, cancel, solution] {
+          if (!thinking_ || thinking_->cancel != cancel) return;
+          thinking_->worker.join();
+          const auto then = thinking_->then;
+          thinking_.reset();
+          Canvas->unsetCursor();
+          run([this, then, &solution] { (this->*then)(solution); });
+        },
+        Qt::QueuedConnection);
+  });
+}
+
+void Tban::stopThinking() {
+  if (!thinking_) return;
+  thinking_->cancel->store(true);
+  // The solver looks at the flag every few milliseconds.
+  thinking_->worker.join();
+  thinking_.reset();
+  Canvas->unsetCursor();
+}
+
+void Tban::tellUnsolved(const levels::Solution& solution) {
+  switch (solution.status) {
+    case levels::SolveStatus::kUnsolvable:
+      inform(QStringLiteral("この局面からは解けません"));
+      return;
+    case levels::SolveStatus::kGaveUp:
+      inform(QStringLiteral("%1 秒のうちには、この局面から解けるかどうか分かりませんでした")
+                 .arg(HelpBudget.count()));
+      return;
+    case levels::SolveStatus::kSolved:
+    case levels::SolveStatus::kCancelled:
+      return;
+  }
+}
+
+void Tban::showNextMove(const levels::Solution& solution) {
+  if (solution.status != levels::SolveStatus::kSolved) {
+    tellUnsolved(solution);
+    return;
+  }
+  const std::optional<Cell> man = findMan(Board, BoardCols, BoardRows);
+  if (!man) return;
+  // Walk to the first push; the item is the one before him then.
+  Cell at = *man;
+  for (const char letter : solution.lurd) {
+    const std::optional<LurdMove> move = lurdMove(letter);
+    if (!move) return;
+    const Offset offset = offsetOf(move->direction);
+    if (move->push) {
+      hint_ = Hint{{at.c + offset.dx, at.r + offset.dy}, move->direction};
+      redrawCell(hint_->item);
+      return;
+    }
+    at = {at.c + offset.dx, at.r + offset.dy};
+  }
+  inform(QStringLiteral("もう解けています"));
+}
+
+void Tban::playSolution(const levels::Solution& solution) {
+  if (solution.status != levels::SolveStatus::kSolved) {
+    tellUnsolved(solution);
+    return;
+  }
+  walkPath_.clear();
+  for (const char letter : solution.lurd) {
+    if (const std::optional<LurdMove> move = lurdMove(letter)) walkPath_.push_back(move->direction);
+  }
+  // The record of a level is the player's: a completion from here on writes no limit.
+  assisted_ = true;
+  startWalk();
+}
+
+void Tban::MarkStoredClick() {
+  MarkStored = !MarkStored;
+  settings_->setValue(MarkStoredKey, MarkStored);
+  if (QAction* item = menuItem(QStringLiteral("MarkStored"))) item->setChecked(MarkStored);
+  for (int32_t c = 0; c < BoardCols; ++c) {
+    for (int32_t r = 0; r < BoardRows; ++r) {
+      if (Board.at(c, r) == CellItemOnBasho) redrawCell({c, r});
+    }
+  }
+}
+
+void Tban::loadSettings() {
+  settings_ =
+      platform_.settingsFile.isEmpty()
+          ? std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
+                                        QStringLiteral("boxyard"), QStringLiteral("boxyard"))
+          : std::make_unique<QSettings>(platform_.settingsFile, QSettings::IniFormat);
+  MarkStored = settings_->value(MarkStoredKey, false).toBool();
+  if (QAction* item = menuItem(QStringLiteral("MarkStored"))) item->setChecked(MarkStored);
+}
+
+}  // namespace boxyard
