@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs what is missing, builds the game, its data and its icon in build-deb/ with Debian's
 # hardening flags, and packs them there as build-deb/boxyard_<version>_<arch>.deb.
 set -euo pipefail
