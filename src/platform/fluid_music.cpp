@@ -199,8 +199,8 @@ struct FluidMusic::Synth {
 // The thread that loads the library, then makes each tune ready as it is asked for.
 struct FluidMusic::Worker {
   std::mutex lock;
-  std::condition_variable wake;  // a request or the end
-  std::condition_variable idle;  // nothing left to do
+  std::condition_variable wake;                            // a request or the end
+  std::condition_variable idle;                            // nothing left to do
   std::optional<std::pair<QByteArray, uint64_t>> request;  // only the last one counts
   bool busy = true;                                        // until the library is loaded
   bool quit = false;
@@ -213,6 +213,7 @@ struct FluidMusic::Worker {
 
 namespace {
 std::atomic<int> cutCount{0};
+std::atomic<int> preparedCount{0};
 }  // namespace
 
 FluidMusic::FluidMusic(QString soundFont, int sampleRate)
@@ -320,10 +321,10 @@ void FluidMusic::prepare(const QByteArray& midi, uint64_t generation) {
     if (found == worker_->cuts.end()) {
       QByteArray bytes = soundFontForTune(soundFont_, midi);
       ++cutCount;
-      found = worker_->cuts
-                  .emplace(midi, bytes.isEmpty() ? nullptr
-                                                 : std::make_shared<const QByteArray>(bytes))
-                  .first;
+      found =
+          worker_->cuts
+              .emplace(midi, bytes.isEmpty() ? nullptr : std::make_shared<const QByteArray>(bytes))
+              .first;
     }
     cut = found->second;
   }
@@ -359,6 +360,7 @@ void FluidMusic::prepare(const QByteArray& midi, uint64_t generation) {
     }
   }
   s.fluid->deleteSynth(old);
+  ++preparedCount;
   // The synthesiser has copied what it needs; give back the pages the loading held in the
   // middle of the heap.
   malloc_trim(0);
@@ -395,6 +397,10 @@ void FluidMusic::settle() {
 
 int FluidMusic::cutsMade() {
   return cutCount.load();
+}
+
+int FluidMusic::tunesPrepared() {
+  return preparedCount.load();
 }
 
 bool FluidMusic::render(int16_t* out, int frames) {

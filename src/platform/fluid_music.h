@@ -39,8 +39,10 @@ class FluidMusic {
   // Waits until the worker has made ready every tune loaded so far.
   void settle();
 
-  // The soundfont cuts made in this process so far (each costs milliseconds): tests count them.
+  // For tests, counted over the process: the soundfont cuts made (each costs milliseconds), and
+  // the tunes the worker has made ready, whether cut anew or not.
   static int cutsMade();
+  static int tunesPrepared();
 
   // The first `frames` stereo frames of `midi`, rendered apart from any device: through the cut
   // of the soundfont, or with `wholeFont` through the whole font. Empty when it cannot sound.

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/descriptor.h"
 #include "platform/game_error.h"
 #include "platform/system_error.h"
 
@@ -29,34 +30,14 @@ QString shown(const std::string& path) {
 }
 
 GameError copyError(const std::string& path, int error) {
-  return GameError(
-      QStringLiteral("ファイル %1 をコピーできません: %2").arg(shown(path), systemErrorText(error)));
+  return GameError(QStringLiteral("ファイル %1 をコピーできません: %2")
+                       .arg(shown(path), systemErrorText(error)));
 }
 
 GameError folderError(const std::string& path, int error) {
-  return GameError(
-      QStringLiteral("ゲームフォルダ %1 を作れません: %2").arg(shown(path), systemErrorText(error)));
+  return GameError(QStringLiteral("ゲームフォルダ %1 を作れません: %2")
+                       .arg(shown(path), systemErrorText(error)));
 }
-
-// Closes the descriptor when it goes out of scope.
-class Descriptor {
- public:
-  explicit Descriptor(int fd) : fd_(fd) {}
-  ~Descriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  [[nodiscard]] int get() const { return fd_; }
-  int close() {
-    const int result = ::close(fd_);
-    fd_ = -1;
-    return result;
-  }
-
- private:
-  int fd_;
-};
 
 // Copies everything from one descriptor to the other; errno on failure.
 bool copyAll(int from, int to) {
@@ -211,8 +192,8 @@ void enterGameFolder(const QString& executableDir, const QProcessEnvironment& en
   const QString game = gameFolderFor(environment);
   seedGameFolder(shipped, game);
   if (::chdir(QFile::encodeName(game).constData()) != 0) {
-    throw GameError(QStringLiteral("ゲームフォルダ %1 に入れません: %2")
-                        .arg(game, systemErrorText(errno)));
+    throw GameError(
+        QStringLiteral("ゲームフォルダ %1 に入れません: %2").arg(game, systemErrorText(errno)));
   }
 }
 

@@ -31,9 +31,9 @@ QString shownCharacter(std::string_view from) {
   // One character of UTF-8, when it is one; a text in another encoding shows its first byte.
   // Only the bytes of that one character are decoded: the decoder drops a byte-order mark and
   // would show the character after it, which may be a control character.
-  const size_t length = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : 2;
+  const size_t sequence = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : 2;
   const QString decoded = QString::fromUtf8(
-      from.data(), static_cast<qsizetype>(std::min<size_t>(from.size(), length)));
+      from.data(), static_cast<qsizetype>(std::min<size_t>(from.size(), sequence)));
   if (!decoded.isEmpty() && decoded.front() != QChar::ReplacementCharacter &&
       decoded.front().category() != QChar::Other_Control) {
     const int length = decoded.front().isHighSurrogate() ? 2 : 1;

@@ -127,7 +127,8 @@ TEST_P(BrokenPictures, AreToldOnceAndTheLevelStillPlays) {
   if (!broken.bytes.empty()) folder.writeFile(file, broken.bytes);
   Game game(folder);
   ASSERT_EQ(game.errors->size(), 1) << game.errors->join('\n').toStdString();
-  EXPECT_TRUE(game.errors->front().contains(folder.file(file))) << game.errors->front().toStdString();
+  EXPECT_TRUE(game.errors->front().contains(folder.file(file)))
+      << game.errors->front().toStdString();
   const QColor flat = game->U[broken.slots.front()].pixelColor(0, 0);
   for (const size_t slot : broken.slots) {
     EXPECT_EQ(game->U.at(slot).pixelColor(0, 0), flat) << "slot " << slot << " is the placeholder";

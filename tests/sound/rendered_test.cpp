@@ -19,6 +19,8 @@
 #include "platform/sdl_audio.h"
 #include "platform/sound_font.h"
 #include "sound/sound_table.h"
+#include "support/level_game.h"
+#include "support/play.h"
 
 namespace boxyard::test {
 namespace {
@@ -124,6 +126,35 @@ TEST(SoundFontCut, GivesUpOnWhatItCannotReadSoTheWholeFontServes) {
                         Case{"bytes that are no tune", font, QByteArray("MThd not a tune")}}) {
     EXPECT_TRUE(soundFontForTune(c.font, c.tune).isEmpty()) << c.what;
   }
+}
+
+// Waits until the worker has made ready `count` tunes in all.
+bool prepared(int count) {
+  QElapsedTimer clock;
+  clock.start();
+  while (FluidMusic::tunesPrepared() < count && clock.elapsed() < 10000) QThread::msleep(5);
+  return FluidMusic::tunesPrepared() >= count;
+}
+
+TEST(TuneReplay, AfterACompletionTheTuneIsNotCutAgain) {
+  ASSERT_TRUE(SdlAudio::instance().musicSounding()) << "MIDI needs the General MIDI soundfont";
+  LevelGame game(levelText({"#####", "#@$.#", "#####"}), Players::Real);
+  ASSERT_TRUE(game.errors->isEmpty()) << game.errors->join('\n').toStdString();
+  const int cuts = FluidMusic::cutsMade();
+  const int ready = FluidMusic::tunesPrepared();
+
+  game->PTimTimer();  // the first tick starts tune 19
+  ASSERT_TRUE(prepared(ready + 1));
+  EXPECT_EQ(FluidMusic::cutsMade(), cuts + 1) << "a tune is cut the first time it plays";
+
+  press(*game, Right);  // solved: the tune is opened again, stopped
+  ASSERT_EQ(game->StoredCount, 1);
+  game->BitInitClick();
+  game->PTimTimer();  // and plays again
+  ASSERT_TRUE(prepared(ready + 2));
+  EXPECT_EQ(FluidMusic::cutsMade(), cuts + 1) << "its cut is kept";
+  EXPECT_EQ(game->MPly4->mode(), MediaPlayer::Mode::Playing);
+  EXPECT_TRUE(game.errors->isEmpty()) << game.errors->join('\n').toStdString();
 }
 
 }  // namespace
