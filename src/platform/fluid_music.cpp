@@ -180,11 +180,11 @@ struct FluidMusic::Synth {
     sounding = true;
   }
 
-  // A synthesiser as new: for a cut font, reading it through the memory loader; for the whole
-  // font, reading it by its path.
-  [[nodiscard]] fluid_synth_t* make(bool whole) const {
-    fluid_synth_t* made = fluid->newSynth(whole ? wholeSettings : settings);
-    if (made == nullptr || whole) return made;
+  // A synthesiser as new, for `font`: a cut read through the memory loader, or the whole font
+  // read by its path, whole or as needed.
+  [[nodiscard]] fluid_synth_t* make(Font font) const {
+    fluid_synth_t* made = fluid->newSynth(font == Font::WholeAsNeeded ? wholeSettings : settings);
+    if (made == nullptr || font != Font::Cut) return made;
     fluid_sfloader_t* loader = fluid->newLoader(settings);
     if (loader == nullptr) {
       fluid->deleteSynth(made);
@@ -280,7 +280,7 @@ bool FluidMusic::makeSynth() {
   fluid->setInt(s.wholeSettings, "synth.dynamic-sample-loading", 1);
   // The first synthesiser also sets up the library's tables, so it is made here, off the
   // window's thread.
-  s.synth = s.make(false);
+  s.synth = s.make(Font::Cut);
   return s.synth != nullptr;
 }
 
@@ -316,7 +316,7 @@ void FluidMusic::prepare(const QByteArray& midi, uint64_t generation) {
     if (generation != s.wanted) return;  // another tune was asked for since
   }
   std::shared_ptr<const QByteArray> cut;
-  if (!wholeFont_) {
+  if (font_ == Font::Cut) {
     auto found = worker_->cuts.find(midi);
     if (found == worker_->cuts.end()) {
       QByteArray bytes = soundFontForTune(soundFont_, midi);
@@ -329,8 +329,13 @@ void FluidMusic::prepare(const QByteArray& midi, uint64_t generation) {
     cut = found->second;
   }
   // Each tune gets a synthesiser of its own, as new, so every tune starts from the same state
-  // and the last tune's font goes with its synthesiser.
-  fluid_synth_t* fresh = s.make(cut == nullptr);
+  // and the last tune's font goes with its synthesiser. The whole font read whole is only the
+  // measure a cut is compared with: read as needed, a sample lacks the neighbours that the
+  // interpolation at its ends reads.
+  const Font font = cut != nullptr         ? Font::Cut
+                    : font_ == Font::Whole ? Font::Whole
+                                           : Font::WholeAsNeeded;
+  fluid_synth_t* fresh = s.make(font);
   if (fresh == nullptr) return;
   int fontId = -1;
   if (cut == nullptr) {
@@ -416,10 +421,10 @@ bool FluidMusic::render(int16_t* out, int frames) {
 }
 
 std::vector<int16_t> FluidMusic::renderAlone(const QString& soundFont, const QByteArray& midi,
-                                             int sampleRate, int frames, bool wholeFont) {
+                                             int sampleRate, int frames, Font font) {
   FluidMusic music(soundFont, sampleRate);
   if (!music.ready()) return {};
-  music.wholeFont_ = wholeFont;
+  music.font_ = font;
   music.load(midi);
   music.start();
   music.settle();

@@ -44,10 +44,13 @@ class FluidMusic {
   static int cutsMade();
   static int tunesPrepared();
 
-  // The first `frames` stereo frames of `midi`, rendered apart from any device: through the cut
-  // of the soundfont, or with `wholeFont` through the whole font. Empty when it cannot sound.
+  // How a tune reads the soundfont: its cut; the whole font read whole, the measure a cut is
+  // compared with; or the whole font read as its presets are chosen, when the cut fails.
+  enum class Font : uint8_t { Cut, Whole, WholeAsNeeded };
+  // The first `frames` stereo frames of `midi`, rendered apart from any device through `font`.
+  // Empty when it cannot sound.
   static std::vector<int16_t> renderAlone(const QString& soundFont, const QByteArray& midi,
-                                          int sampleRate, int frames, bool wholeFont);
+                                          int sampleRate, int frames, Font font);
 
  private:
   struct Library;
@@ -64,7 +67,7 @@ class FluidMusic {
   std::future<bool> loading_;
   bool loaded_ = false;
   bool asked_ = false;
-  bool wholeFont_ = false;  // renderAlone's comparison: never cut
+  Font font_ = Font::Cut;  // another only for renderAlone
 };
 
 }  // namespace boxyard

@@ -112,7 +112,7 @@ TEST(StartUp, FindsItsFoldersInTheWorkingDirectory) {
 struct BrokenPicture : Case {
   const char* file;
   std::string bytes;  // empty: the file is removed
-  std::vector<size_t> slots;
+  std::vector<size_t> filled;
   bool floor = false;  // the floor too
 };
 
@@ -129,11 +129,13 @@ TEST_P(BrokenPictures, AreToldOnceAndTheLevelStillPlays) {
   ASSERT_EQ(game.errors->size(), 1) << game.errors->join('\n').toStdString();
   EXPECT_TRUE(game.errors->front().contains(folder.file(file)))
       << game.errors->front().toStdString();
-  const QColor flat = game->U[broken.slots.front()].pixelColor(0, 0);
-  for (const size_t slot : broken.slots) {
+  const QColor flat = game->U[broken.filled.front()].pixelColor(0, 0);
+  for (const size_t slot : broken.filled) {
     EXPECT_EQ(game->U.at(slot).pixelColor(0, 0), flat) << "slot " << slot << " is the placeholder";
   }
-  if (broken.floor) EXPECT_EQ(game->Back.pixelColor(0, 0), flat);
+  if (broken.floor) {
+    EXPECT_EQ(game->Back.pixelColor(0, 0), flat);
+  }
   EXPECT_NE(flat, QColor(Qt::white));
   EXPECT_EQ(game->U[1].pixelColor(0, 0), fixtureColour("ErzaL.bmp"));
   EXPECT_EQ(game->U[6].pixelColor(0, 0), fixtureColour("yuki.bmp")) << "later slots loaded too";
@@ -141,9 +143,10 @@ TEST_P(BrokenPictures, AreToldOnceAndTheLevelStillPlays) {
 
   game->PTimTimer();  // the first tick opens the step sound
   press(*game, Right, 2);
-  EXPECT_EQ(game->Board.at(4, 1), CellItemOnBasho) << "the level plays";
+  EXPECT_EQ(game->StepLimit, 2) << "the level was solved and its record kept";
   game->BitInitClick();  // 初期画面
-  EXPECT_EQ(game->Board.at(2, 1), CellItem);
+  press(*game, Right);
+  EXPECT_EQ(game->Board.at(3, 1), CellItem) << "and plays again";
   EXPECT_EQ(game.errors->size(), 1) << game.errors->join('\n').toStdString();
 }
 

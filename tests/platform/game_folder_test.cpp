@@ -98,7 +98,8 @@ TEST_F(Seeding, TheShippedDataIsFoundBesideTheExecutableOnly) {
   QDir().mkpath(exeDir());
   EXPECT_EQ(QFileInfo(findShippedData(exeDir())).canonicalFilePath(),
             QFileInfo(shipped()).canonicalFilePath());
-  EXPECT_EQ(findShippedData(root.filePath("usr/share")), QString()) << "a build folder";
+  QDir().mkpath(root.filePath("build/src"));
+  EXPECT_EQ(findShippedData(root.filePath("build/src")), QString()) << "a build folder";
 }
 
 TEST_F(Seeding, AFirstStartCopiesEverythingWritable) {
@@ -162,6 +163,7 @@ TEST_F(Seeding, EnteringTheFolderOfAnInstalledGame) {
 }
 
 TEST_F(Seeding, TheIconIsFoundBesideTheExecutable) {
+  QDir().mkpath(exeDir());
   EXPECT_TRUE(installedIcon(exeDir()).isNull());
   QImage picture(32, 32, QImage::Format_ARGB32);
   picture.fill(Qt::red);

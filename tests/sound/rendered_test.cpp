@@ -94,8 +94,10 @@ TEST_P(TuneThroughCutFont, SoundsExactlyAsTheWholeFontAndIsMuchSmaller) {
 
   constexpr int Rate = 44100;
   const int frames = static_cast<int>((lengthMs + 1000) * Rate / 1000);  // and the last notes ring
-  const std::vector<int16_t> whole = FluidMusic::renderAlone(font, tune, Rate, frames, true);
-  const std::vector<int16_t> alone = FluidMusic::renderAlone(font, tune, Rate, frames, false);
+  const std::vector<int16_t> whole =
+      FluidMusic::renderAlone(font, tune, Rate, frames, FluidMusic::Font::Whole);
+  const std::vector<int16_t> alone =
+      FluidMusic::renderAlone(font, tune, Rate, frames, FluidMusic::Font::Cut);
   ASSERT_EQ(whole.size(), static_cast<size_t>(frames) * 2);
   ASSERT_EQ(alone.size(), whole.size());
   const auto differ = std::mismatch(whole.begin(), whole.end(), alone.begin());
@@ -109,6 +111,17 @@ INSTANTIATE_TEST_SUITE_P(ShippedTunes, TuneThroughCutFont, testing::Range(FirstT
                            const std::string_view file = soundFileName(info.param);
                            return std::string(file.substr(0, file.find('.')));
                          });
+
+TEST(SoundFontCut, WhereItFailsTheWholeFontReadAsNeededServes) {
+  const QString font = findSoundFont();
+  ASSERT_FALSE(font.isEmpty()) << "needs the General MIDI soundfont";
+  const QByteArray tune = shipped(QStringLiteral("Tim_Clas.mid"));
+  constexpr int Rate = 44100;
+  const std::vector<int16_t> heard =
+      FluidMusic::renderAlone(font, tune, Rate, 3 * Rate, FluidMusic::Font::WholeAsNeeded);
+  ASSERT_EQ(heard.size(), static_cast<size_t>(3 * Rate) * 2);
+  EXPECT_GT(*std::max_element(heard.begin(), heard.end()), 1000) << "the tune is heard";
+}
 
 TEST(SoundFontCut, GivesUpOnWhatItCannotReadSoTheWholeFontServes) {
   const QString font = findSoundFont();
@@ -148,7 +161,7 @@ TEST(TuneReplay, AfterACompletionTheTuneIsNotCutAgain) {
   EXPECT_EQ(FluidMusic::cutsMade(), cuts + 1) << "a tune is cut the first time it plays";
 
   press(*game, Right);  // solved: the tune is opened again, stopped
-  ASSERT_EQ(game->StoredCount, 1);
+  ASSERT_EQ(game->StepLimit, 1) << "solved";
   game->BitInitClick();
   game->PTimTimer();  // and plays again
   ASSERT_TRUE(prepared(ready + 2));
