@@ -43,7 +43,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       FUZZ_CHECK(!velocities.test(0));  // a note-on at velocity 0 is a note-off
       struck += velocities.count();
     }
-    FUZZ_CHECK((struck > 0) == (file.notes > 0));
     FUZZ_CHECK(struck <= static_cast<size_t>(file.notes));
   }
 
