@@ -39,6 +39,13 @@ GameError folderError(const std::string& path, int error) {
                        .arg(shown(path), systemErrorText(error)));
 }
 
+std::string joined(const std::string& folder, const std::string& name) {
+  std::string path = folder;
+  path += '/';
+  path += name;
+  return path;
+}
+
 // Copies everything from one descriptor to the other; errno on failure.
 bool copyAll(int from, int to) {
   char buffer[65536];
@@ -82,8 +89,11 @@ void copyFile(const std::string& from, const std::string& to, mode_t mode) {
   std::string temporary;
   int fd = -1;
   for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-    temporary = to.substr(0, slash + 1) + '.' + to.substr(slash + 1) + ".new-" +
-                std::to_string(::getpid()) + '-' + std::to_string(counter++);
+    temporary = to.substr(0, slash + 1);
+    temporary += '.';
+    temporary += to.substr(slash + 1);
+    temporary += ".new-" + std::to_string(::getpid());
+    temporary += '-' + std::to_string(counter++);
     fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
     if (fd < 0 && errno != EEXIST) break;
   }
@@ -120,8 +130,8 @@ void copyMissing(const std::string& from, const std::string& to) {
     if (name != "." && name != "..") names.push_back(name);
   }
   for (const std::string& name : names) {
-    const std::string source = from + '/' + name;
-    const std::string target = to + '/' + name;
+    const std::string source = joined(from, name);
+    const std::string target = joined(to, name);
     struct stat shipped {};
     if (::lstat(source.c_str(), &shipped) != 0) throw copyError(source, errno);
     if (S_ISDIR(shipped.st_mode)) {
@@ -182,7 +192,7 @@ void seedGameFolder(const QString& shipped, const QString& game) {
   const std::string to = QFile::encodeName(game).toStdString();
   makeFolders(to);
   for (const char* folder : {"DATA", "BMP", "SOUND"}) {
-    copyMissing(from + '/' + folder, to + '/' + folder);
+    copyMissing(joined(from, folder), joined(to, folder));
   }
 }
 
