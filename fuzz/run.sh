@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Fuzzes one target for a while: bash fuzz/run.sh TARGET MINUTES [libFuzzer options...]
-# TARGET is level_text, xsb, midi or saved_game. Builds with clang into build-fuzz/ and works on a
+# TARGET is level_text, xsb, collection, midi or saved_game. Builds with clang into build-fuzz/ and works on a
 # copy of the corpus there, so the repository's corpus changes only when you copy a finding back
 # (a crash is written to build-fuzz/findings/TARGET/). On a finding, reproduce it with
 #   build-fuzz/fuzz/fuzz_TARGET build-fuzz/findings/TARGET/crash-...

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Configures and builds into the given folder. Extra arguments go to cmake's configure step;
 # BOXYARD_TARGETS, if set, names the targets to build instead of everything.
 set -euo pipefail

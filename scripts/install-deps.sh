@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs what the game needs from Debian 12's packages; quick when everything is present.
 set -euo pipefail
 
@@ -7,7 +8,7 @@ packages=(
   qt6-base-dev libsdl2-dev libfluidsynth-dev xvfb libxcb1-dev
   libgtest-dev libbenchmark-dev
   timgm6mb-soundfont fonts-ipafont-gothic fonts-ipafont-mincho
-  desktop-file-utils appstream dpkg-dev file
+  desktop-file-utils appstream dpkg-dev file xdotool
 )
 
 missing=()

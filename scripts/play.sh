@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs what is missing, builds, sets up a writable game folder and starts the game there.
 # The folder keeps the player's levels between runs: shipped files are copied only where the
 # player has none, so solved limits and edited levels survive and the repo is never touched.

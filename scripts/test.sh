@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs what is missing, builds and runs every test.
 # With --sanitize the build uses AddressSanitizer and UndefinedBehaviorSanitizer and halts on
 # the first report.

@@ -5,10 +5,16 @@
 #include <malloc.h>
 
 #include <QFile>
+#include <atomic>
+#include <condition_variable>
 #include <cstdio>
 #include <cstring>
+#include <map>
 #include <mutex>
+#include <optional>
 #include <string>
+#include <thread>
+#include <utility>
 
 #include "platform/library_symbol.h"
 #include "platform/sound_font.h"
@@ -131,13 +137,16 @@ const FluidMusic::Library* FluidMusic::Library::get(QString& why) {
 // thread never waits for a tune being loaded.
 struct FluidMusic::Synth {
   const Library* fluid = nullptr;
-  fluid_settings_t* settings = nullptr;
+  fluid_settings_t* settings = nullptr;       // for cut fonts, read through the memory loader
+  fluid_settings_t* wholeSettings = nullptr;  // for the whole font: samples read as needed
   fluid_synth_t* synth = nullptr;
   fluid_player_t* player = nullptr;
   int font = -1;
   QByteArray tune;
   bool sounding = false;
-  bool wholeFont = false;
+  uint64_t wanted = 0;       // the last load asked for
+  uint64_t ready = 0;        // the load whose tune the synthesiser holds
+  bool startWanted = false;  // a start came before its tune was ready
   std::mutex lock;
 
   Synth() = default;
@@ -148,6 +157,7 @@ struct FluidMusic::Synth {
     if (player != nullptr) fluid->deletePlayer(player);
     if (synth != nullptr) fluid->deleteSynth(synth);
     if (settings != nullptr) fluid->deleteSettings(settings);
+    if (wholeSettings != nullptr) fluid->deleteSettings(wholeSettings);
   }
 
   void stopPlayer() {
@@ -156,10 +166,25 @@ struct FluidMusic::Synth {
     sounding = false;
   }
 
-  // A synthesiser as new, reading fonts through the memory loader.
-  [[nodiscard]] fluid_synth_t* make() const {
-    fluid_synth_t* made = fluid->newSynth(settings);
-    if (made == nullptr) return nullptr;
+  // Under `lock`: plays `tune` from its start.
+  void startPlayer() {
+    stopPlayer();
+    if (font < 0) return;
+    player = fluid->newPlayer(synth);
+    if (player == nullptr) return;
+    if (fluid->addTune(player, tune.constData(), static_cast<size_t>(tune.size())) != FLUID_OK ||
+        fluid->play(player) != FLUID_OK) {
+      stopPlayer();
+      return;
+    }
+    sounding = true;
+  }
+
+  // A synthesiser as new, for `font`: a cut read through the memory loader, or the whole font
+  // read by its path, whole or as needed.
+  [[nodiscard]] fluid_synth_t* make(Font font) const {
+    fluid_synth_t* made = fluid->newSynth(font == Font::WholeAsNeeded ? wholeSettings : settings);
+    if (made == nullptr || font != Font::Cut) return made;
     fluid_sfloader_t* loader = fluid->newLoader(settings);
     if (loader == nullptr) {
       fluid->deleteSynth(made);
@@ -171,13 +196,63 @@ struct FluidMusic::Synth {
   }
 };
 
+// The thread that loads the library, then makes each tune ready as it is asked for.
+struct FluidMusic::Worker {
+  std::mutex lock;
+  std::condition_variable wake;                            // a request or the end
+  std::condition_variable idle;                            // nothing left to do
+  std::optional<std::pair<QByteArray, uint64_t>> request;  // only the last one counts
+  bool busy = true;                                        // until the library is loaded
+  bool quit = false;
+  bool gone = false;  // the worker has ended
+  // By tune, its cut of the soundfont; null when it could not be cut and the whole font serves.
+  // Only the worker touches it.
+  std::map<QByteArray, std::shared_ptr<const QByteArray>> cuts;
+  std::thread thread;
+};
+
+namespace {
+std::atomic<int> cutCount{0};
+std::atomic<int> preparedCount{0};
+}  // namespace
+
 FluidMusic::FluidMusic(QString soundFont, int sampleRate)
-    : soundFont_(std::move(soundFont)), sampleRate_(sampleRate), synth_(std::make_unique<Synth>()) {
-  loading_ = std::async(std::launch::async, [this] { return makeSynth(); });
+    : soundFont_(std::move(soundFont)),
+      sampleRate_(sampleRate),
+      synth_(std::make_unique<Synth>()),
+      worker_(std::make_unique<Worker>()) {
+  std::promise<bool> made;
+  loading_ = made.get_future();
+  worker_->thread = std::thread([this, made = std::move(made)]() mutable {
+    const bool ok = makeSynth();
+    made.set_value(ok);
+    Worker& w = *worker_;
+    std::unique_lock<std::mutex> held(w.lock);
+    for (;;) {
+      w.busy = false;
+      w.gone = !ok;  // without a synthesiser there is nothing to prepare
+      w.idle.notify_all();
+      if (w.gone) return;
+      w.wake.wait(held, [&w] { return w.quit || w.request.has_value(); });
+      if (w.quit) return;
+      auto [midi, generation] = std::move(*w.request);
+      w.request.reset();
+      w.busy = true;
+      held.unlock();
+      prepare(midi, generation);
+      held.lock();
+    }
+  });
 }
 
 FluidMusic::~FluidMusic() {
-  if (loading_.valid()) loading_.wait();
+  Worker& w = *worker_;
+  {
+    const std::lock_guard<std::mutex> held(w.lock);
+    w.quit = true;
+  }
+  w.wake.notify_all();
+  if (w.thread.joinable()) w.thread.join();
 }
 
 bool FluidMusic::makeSynth() {
@@ -191,15 +266,21 @@ bool FluidMusic::makeSynth() {
   Synth& s = *synth_;
   s.fluid = fluid;
   s.settings = fluid->newSettings();
-  if (s.settings == nullptr) return false;
-  fluid->setNum(s.settings, "synth.sample-rate", sampleRate_);
-  fluid->setNum(s.settings, "synth.gain", Gain);
-  fluid->setInt(s.settings, "synth.polyphony", Polyphony);
-  // The samples are small once cut; pinning them in memory buys nothing.
-  fluid->setInt(s.settings, "synth.lock-memory", 0);
+  s.wholeSettings = fluid->newSettings();
+  if (s.settings == nullptr || s.wholeSettings == nullptr) return false;
+  for (fluid_settings_t* settings : {s.settings, s.wholeSettings}) {
+    fluid->setNum(settings, "synth.sample-rate", sampleRate_);
+    fluid->setNum(settings, "synth.gain", Gain);
+    fluid->setInt(settings, "synth.polyphony", Polyphony);
+    // The samples are small once cut, or read only as needed; pinning them buys nothing.
+    fluid->setInt(settings, "synth.lock-memory", 0);
+  }
+  // The whole font is a fallback for tunes that cannot be cut: read as a whole it would cost
+  // ten megabytes, read by the presets a tune chooses only what they play.
+  fluid->setInt(s.wholeSettings, "synth.dynamic-sample-loading", 1);
   // The first synthesiser also sets up the library's tables, so it is made here, off the
-  // window's thread; the first tune gets it.
-  s.synth = s.make();
+  // window's thread.
+  s.synth = s.make(Font::Cut);
   return s.synth != nullptr;
 }
 
@@ -213,42 +294,82 @@ bool FluidMusic::ready() {
 
 void FluidMusic::load(const QByteArray& midi) {
   Synth& s = *synth_;
+  uint64_t generation = 0;
   {
-    QByteArray font = s.wholeFont ? QByteArray() : soundFontForTune(soundFont_, midi);
-    if (font.isEmpty()) {
-      QFile whole(soundFont_);
-      if (whole.open(QIODevice::ReadOnly)) font = whole.readAll();
+    const std::lock_guard<std::mutex> held(s.lock);
+    s.stopPlayer();
+    s.startWanted = false;
+    generation = ++s.wanted;
+  }
+  Worker& w = *worker_;
+  {
+    const std::lock_guard<std::mutex> held(w.lock);
+    w.request.emplace(midi, generation);
+  }
+  w.wake.notify_one();
+}
+
+void FluidMusic::prepare(const QByteArray& midi, uint64_t generation) {
+  Synth& s = *synth_;
+  {
+    const std::lock_guard<std::mutex> held(s.lock);
+    if (generation != s.wanted) return;  // another tune was asked for since
+  }
+  std::shared_ptr<const QByteArray> cut;
+  if (font_ == Font::Cut) {
+    auto found = worker_->cuts.find(midi);
+    if (found == worker_->cuts.end()) {
+      QByteArray bytes = soundFontForTune(soundFont_, midi);
+      ++cutCount;
+      found =
+          worker_->cuts
+              .emplace(midi, bytes.isEmpty() ? nullptr : std::make_shared<const QByteArray>(bytes))
+              .first;
     }
-    // Each tune gets a synthesiser of its own, as new, so every tune starts from the same
-    // state and the last tune's font goes with its synthesiser.
-    fluid_synth_t* fresh = s.font < 0 ? nullptr : s.make();
-    fluid_synth_t* target = fresh != nullptr ? fresh : s.synth;
-    int fontId = -1;
-    {
-      static int loads = 0;
-      const std::lock_guard<std::mutex> slot(memoryFontLock);
-      memoryFont = &font;
-      memoryFontName = "boxyard-tune-" + std::to_string(++loads) + ".sf2";
-      fontId = s.fluid->loadFont(target, memoryFontName.c_str(), 1);
-      memoryFont = nullptr;
-    }
-    fluid_synth_t* old = nullptr;
-    {
-      const std::lock_guard<std::mutex> held(s.lock);
+    cut = found->second;
+  }
+  // Each tune gets a synthesiser of its own, as new, so every tune starts from the same state
+  // and the last tune's font goes with its synthesiser. The whole font read whole is only the
+  // measure a cut is compared with: read as needed, a sample lacks the neighbours that the
+  // interpolation at its ends reads.
+  const Font font = cut != nullptr         ? Font::Cut
+                    : font_ == Font::Whole ? Font::Whole
+                                           : Font::WholeAsNeeded;
+  fluid_synth_t* fresh = s.make(font);
+  if (fresh == nullptr) return;
+  int fontId = -1;
+  if (cut == nullptr) {
+    fontId = s.fluid->loadFont(fresh, QFile::encodeName(soundFont_).constData(), 1);
+  } else {
+    static int loads = 0;
+    const std::lock_guard<std::mutex> slot(memoryFontLock);
+    memoryFont = cut.get();
+    memoryFontName = "boxyard-tune-" + std::to_string(++loads) + ".sf2";
+    fontId = s.fluid->loadFont(fresh, memoryFontName.c_str(), 1);
+    memoryFont = nullptr;
+  }
+  fluid_synth_t* old = fresh;
+  {
+    const std::lock_guard<std::mutex> held(s.lock);
+    if (generation == s.wanted) {
       s.stopPlayer();
-      if (fresh != nullptr) {
-        old = s.synth;
-        s.synth = fresh;
-      }
+      old = s.synth;
+      s.synth = fresh;
       s.font = fontId;
       s.tune = midi;
+      s.ready = generation;
+      if (s.startWanted) {
+        s.startWanted = false;
+        s.startPlayer();
+      }
     }
-    if (old != nullptr) s.fluid->deleteSynth(old);
   }
-  // The synthesiser has copied what it needs; give back the pages the font file held in the
+  s.fluid->deleteSynth(old);
+  ++preparedCount;
+  // The synthesiser has copied what it needs; give back the pages the loading held in the
   // middle of the heap.
   malloc_trim(0);
-  if (s.font < 0) {
+  if (fontId < 0) {
     std::fprintf(stderr, "boxyard: サウンドフォント %s を読めないため音楽は鳴りません\n",
                  soundFont_.toLocal8Bit().constData());
   }
@@ -257,24 +378,34 @@ void FluidMusic::load(const QByteArray& midi) {
 void FluidMusic::start() {
   Synth& s = *synth_;
   const std::lock_guard<std::mutex> held(s.lock);
-  s.stopPlayer();
-  if (s.font < 0) return;
-  s.player = s.fluid->newPlayer(s.synth);
-  if (s.player == nullptr) return;
-  if (s.fluid->addTune(s.player, s.tune.constData(), static_cast<size_t>(s.tune.size())) !=
-          FLUID_OK ||
-      s.fluid->play(s.player) != FLUID_OK) {
+  if (s.ready != s.wanted) {
     s.stopPlayer();
+    s.startWanted = true;
     return;
   }
-  s.sounding = true;
+  s.startPlayer();
 }
 
 void FluidMusic::stop() {
   Synth& s = *synth_;
   const std::lock_guard<std::mutex> held(s.lock);
   s.stopPlayer();
+  s.startWanted = false;
   s.fluid->soundsOff(s.synth, -1);
+}
+
+void FluidMusic::settle() {
+  Worker& w = *worker_;
+  std::unique_lock<std::mutex> held(w.lock);
+  w.idle.wait(held, [&w] { return w.gone || (!w.busy && !w.request.has_value()); });
+}
+
+int FluidMusic::cutsMade() {
+  return cutCount.load();
+}
+
+int FluidMusic::tunesPrepared() {
+  return preparedCount.load();
 }
 
 bool FluidMusic::render(int16_t* out, int frames) {
@@ -290,12 +421,13 @@ bool FluidMusic::render(int16_t* out, int frames) {
 }
 
 std::vector<int16_t> FluidMusic::renderAlone(const QString& soundFont, const QByteArray& midi,
-                                             int sampleRate, int frames, bool wholeFont) {
+                                             int sampleRate, int frames, Font font) {
   FluidMusic music(soundFont, sampleRate);
   if (!music.ready()) return {};
-  music.synth_->wholeFont = wholeFont;
+  music.font_ = font;
   music.load(midi);
   music.start();
+  music.settle();
   std::vector<int16_t> out(static_cast<size_t>(frames) * 2);
   constexpr int Block = 512;
   for (int at = 0; at < frames; at += Block) {

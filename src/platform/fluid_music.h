@@ -1,6 +1,7 @@
 // General MIDI tunes through FluidSynth. The library is loaded only when wanted, and a worker
 // thread loads it and makes the synthesiser while the window opens. Each tune then gets its own
-// cut of the soundfont (sound_font.h), which keeps the synthesiser small.
+// cut of the soundfont (sound_font.h), which keeps the synthesiser small; the same worker cuts
+// and loads it, so the window's thread never waits for either.
 #pragma once
 
 #include <QByteArray>
@@ -24,32 +25,49 @@ class FluidMusic {
   // error.
   bool ready();
 
-  // Makes `midi` the tune to play: the synthesiser goes back to how it was made and takes the
-  // tune's cut of the soundfont. Call after ready(), and keep render() out while it runs.
+  // Makes `midi` the tune to play. The worker thread gives it a synthesiser as new with the
+  // tune's cut of the soundfont, cut the first time the tune is loaded and kept for the run;
+  // the caller never waits for a cut or a font. Call after ready().
   void load(const QByteArray& midi);
-  // Plays the loaded tune from its start; what still rings of the last time goes on.
+  // Plays the loaded tune from its start, at once or as soon as the worker has it ready; what
+  // still rings of the last time goes on.
   void start();
   void stop();
   // Writes `frames` stereo frames of 16-bit samples into `out`; false, writing nothing, while
   // nothing sounds.
   bool render(int16_t* out, int frames);
+  // Waits until the worker has made ready every tune loaded so far.
+  void settle();
 
-  // The first `frames` stereo frames of `midi`, rendered apart from any device: through the cut
-  // of the soundfont, or with `wholeFont` through the whole font. Empty when it cannot sound.
+  // For tests, counted over the process: the soundfont cuts made (each costs milliseconds), and
+  // the tunes the worker has made ready, whether cut anew or not.
+  static int cutsMade();
+  static int tunesPrepared();
+
+  // How a tune reads the soundfont: its cut; the whole font read whole, the measure a cut is
+  // compared with; or the whole font read as its presets are chosen, when the cut fails.
+  enum class Font : uint8_t { Cut, Whole, WholeAsNeeded };
+  // The first `frames` stereo frames of `midi`, rendered apart from any device through `font`.
+  // Empty when it cannot sound.
   static std::vector<int16_t> renderAlone(const QString& soundFont, const QByteArray& midi,
-                                          int sampleRate, int frames, bool wholeFont);
+                                          int sampleRate, int frames, Font font);
 
  private:
   struct Library;
   struct Synth;
+  struct Worker;
   bool makeSynth();
+  // On the worker: the tune of load request `generation` made ready.
+  void prepare(const QByteArray& midi, uint64_t generation);
 
   QString soundFont_;
   int sampleRate_;
   std::unique_ptr<Synth> synth_;
+  std::unique_ptr<Worker> worker_;
   std::future<bool> loading_;
   bool loaded_ = false;
   bool asked_ = false;
+  Font font_ = Font::Cut;  // another only for renderAlone
 };
 
 }  // namespace boxyard

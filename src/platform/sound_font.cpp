@@ -7,90 +7,29 @@
 #include <cstdint>
 #include <map>
 #include <set>
+#include <span>
 #include <vector>
 
+#include "sound/midi_file.h"
+
 namespace boxyard {
-namespace {
 
-// What a tune can ask of the synthesiser.
-struct TuneNeeds {
-  std::bitset<128> programs;
-  std::set<uint32_t> banks;
-  std::array<std::bitset<128>, 128> velocities;  // by key, of every sounding note-on
-};
-
-uint32_t bigEndian(const QByteArray& b, qsizetype at, int n) {
-  uint32_t v = 0;
-  for (int i = 0; i < n; ++i) v = (v << 8) | static_cast<uint8_t>(b[at + i]);
-  return v;
-}
-
-// Reads every track's events; false when the bytes are not a Standard MIDI File.
-bool scanTune(const QByteArray& b, TuneNeeds& needs) {
-  if (b.size() < 14 || !b.startsWith("MThd")) return false;
+std::optional<TuneNeeds> tuneNeeds(const QByteArray& midi) {
+  const MidiFile file = readMidiFile(std::span<const uint8_t>(
+      reinterpret_cast<const uint8_t*>(midi.constData()), static_cast<size_t>(midi.size())));
+  if (!file.playable || file.tracks == 0) return std::nullopt;
+  TuneNeeds needs;
   // Every channel starts on program 0 of bank 0, drums on bank 128; the synthesiser falls back
   // to those when a preset is missing.
   needs.programs.set(0);
+  for (const int program : file.programs) needs.programs.set(static_cast<size_t>(program & 0x7F));
   needs.banks = {0, 128};
-  qsizetype at = 8 + static_cast<qsizetype>(bigEndian(b, 4, 4));
-  if (at > b.size()) return false;
-  while (at + 8 <= b.size()) {
-    const qsizetype end = std::min<qsizetype>(b.size(), at + 8 + bigEndian(b, at + 4, 4));
-    const bool track = b.mid(at, 4) == "MTrk";
-    qsizetype pos = at + 8;
-    at = end;
-    if (!track) continue;
-    auto byte = [&](uint32_t& out) {
-      if (pos >= end) return false;
-      out = static_cast<uint8_t>(b[pos++]);
-      return true;
-    };
-    auto varLen = [&](uint32_t& out) {
-      out = 0;
-      for (int i = 0; i < 4; ++i) {
-        uint32_t part = 0;
-        if (!byte(part)) return false;
-        out = (out << 7) | (part & 0x7F);
-        if ((part & 0x80) == 0) return true;
-      }
-      return false;
-    };
-    uint32_t status = 0;
-    while (pos < end) {
-      uint32_t delta = 0;
-      uint32_t first = 0;
-      if (!varLen(delta) || !byte(first)) return false;
-      if (first == 0xFF || first == 0xF0 || first == 0xF7) {
-        uint32_t type = 0;
-        uint32_t size = 0;
-        if ((first == 0xFF && !byte(type)) || !varLen(size) || size > end - pos) return false;
-        pos += size;
-        if (first == 0xFF && type == 0x2F) break;
-        continue;
-      }
-      std::array<uint32_t, 2> data{};
-      int have = 0;
-      if ((first & 0x80) != 0) {
-        status = first;
-      } else {
-        data[have++] = first;  // running status: this was the first data byte
-      }
-      const uint32_t kind = status & 0xF0;
-      const int need = (kind == 0xC0 || kind == 0xD0) ? 1 : 2;
-      if (status == 0) return false;
-      while (have < need) {
-        if (!byte(data.at(static_cast<size_t>(have)))) return false;
-        ++have;
-      }
-      const uint32_t one = data[0] & 0x7F;
-      const uint32_t two = data[1] & 0x7F;
-      if (kind == 0xC0) needs.programs.set(one);
-      if (kind == 0xB0 && (one == 0 || one == 32)) needs.banks.insert(two);
-      if (kind == 0x90 && two > 0) needs.velocities.at(one).set(two);
-    }
-  }
-  return true;
+  needs.banks.insert(file.banks.begin(), file.banks.end());
+  needs.velocities = file.velocities;
+  return needs;
 }
+
+namespace {
 
 uint16_t u16(const QByteArray& b, qsizetype at) {
   return static_cast<uint16_t>(static_cast<uint8_t>(b[at]) |
@@ -351,8 +290,8 @@ class Cutter {
 }  // namespace
 
 QByteArray soundFontForTune(const QString& path, const QByteArray& midi) {
-  TuneNeeds needs;
-  if (!scanTune(midi, needs)) return {};
+  const std::optional<TuneNeeds> needs = tuneNeeds(midi);
+  if (!needs) return {};
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return {};
   const QByteArray head = file.read(12);
@@ -409,7 +348,7 @@ QByteArray soundFontForTune(const QString& path, const QByteArray& midi) {
   }
   if (samplesAt < 0 || tables.size() != 9) return {};
 
-  Cutter cutter(std::move(tables), needs);
+  Cutter cutter(std::move(tables), *needs);
   if (!cutter.cut()) return {};
 
   // Each kept sample with a margin either side, so the synthesiser's interpolation reads the

@@ -6,8 +6,22 @@
 
 #include <QByteArray>
 #include <QString>
+#include <array>
+#include <bitset>
+#include <optional>
+#include <set>
 
 namespace boxyard {
+
+// What a tune can ask of the synthesiser, as the game's MIDI reader finds it.
+struct TuneNeeds {
+  std::bitset<128> programs;
+  std::set<int> banks;
+  std::array<std::bitset<128>, 128> velocities;  // by key, of every sounding note-on
+};
+
+// Nothing when the bytes are not a tune the game plays, or hold no track at all.
+std::optional<TuneNeeds> tuneNeeds(const QByteArray& midi);
 
 // The SoundFont 2 file at `path` cut for the Standard MIDI File `midi`, as the bytes of a
 // SoundFont 2 file. Empty when the font cannot be cut (unreadable, not a plain SoundFont 2 file,

@@ -12,6 +12,7 @@
 #include <atomic>
 #include <cerrno>
 
+#include "platform/descriptor.h"
 #include "platform/game_error.h"
 #include "platform/paths.h"
 #include "platform/system_error.h"
@@ -26,27 +27,6 @@ GameError readError(const QString& path, const QString& reason) {
 GameError writeError(const QString& path, const QString& reason) {
   return GameError(QStringLiteral("ファイル %1 を書けません: %2").arg(path, reason));
 }
-
-// Closes the descriptor when it goes out of scope.
-class Descriptor {
- public:
-  explicit Descriptor(int fd) : fd_(fd) {}
-  ~Descriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  [[nodiscard]] int get() const { return fd_; }
-  // Closes now and reports the close's own error (some file systems report a full disk here).
-  int close() {
-    const int result = ::close(fd_);
-    fd_ = -1;
-    return result;
-  }
-
- private:
-  int fd_;
-};
 
 // Writes all of `text`, going on after partial writes and interruptions; errno on failure.
 bool writeAll(int fd, const std::string& text) {

@@ -29,9 +29,13 @@ QString shownCharacter(std::string_view from) {
   }
   if (byte < 0x80) return QStringLiteral("「%1」").arg(QLatin1Char(static_cast<char>(byte)));
   // One character of UTF-8, when it is one; a text in another encoding shows its first byte.
-  const QString decoded =
-      QString::fromUtf8(from.data(), static_cast<qsizetype>(std::min<size_t>(from.size(), 4)));
-  if (!decoded.isEmpty() && decoded.front() != QChar::ReplacementCharacter) {
+  // Only the bytes of that one character are decoded: the decoder drops a byte-order mark and
+  // would show the character after it, which may be a control character.
+  const size_t sequence = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : 2;
+  const QString decoded = QString::fromUtf8(
+      from.data(), static_cast<qsizetype>(std::min<size_t>(from.size(), sequence)));
+  if (!decoded.isEmpty() && decoded.front() != QChar::ReplacementCharacter &&
+      decoded.front().category() != QChar::Other_Control) {
     const int length = decoded.front().isHighSurrogate() ? 2 : 1;
     return QStringLiteral("「%1」").arg(decoded.left(length));
   }

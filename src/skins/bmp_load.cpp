@@ -3,6 +3,8 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QPixmap>
+#include <QStringList>
+#include <utility>
 
 #include "app/tban.h"
 #include "platform/game_error.h"
@@ -43,24 +45,48 @@ QImage readPicture(const QString& path, const QByteArray& format) {
   return picture.convertToFormat(QImage::Format_RGB32);
 }
 
+// What stands in for a picture that could not be read: one flat colour, so the board still
+// shows where every wall, item and storage place is.
+QImage placeholder(QSize size) {
+  QImage picture(size.isEmpty() ? QSize(48, 48) : size, QImage::Format_RGB32);
+  picture.fill(QColor(0x80, 0x80, 0x80));
+  return picture;
+}
+
 }  // namespace
 
 void Tban::BMPLoad() {
   if (SkinNo < FirstSkin || SkinNo > LastSkin) return;
   const auto& files = skinPictures(SkinNo);
   const QString folder = Dir(QStringLiteral("\\BMP"));
+  QStringList told;  // files reported in this load: one file may fill two slots
   for (int slot = 0; slot < SkinSlots; ++slot) {
     const char* name = files.at(static_cast<size_t>(slot));
     if (name == nullptr) continue;
     const QString path = folder + hostPath(QString::fromUtf8(name));
+    // The side panel's picture is read in the format its name says.
+    const QByteArray format =
+        slot == PanelSlot ? QFileInfo(path).suffix().toLatin1() : QByteArrayLiteral("BMP");
+    QImage picture;
+    try {
+      picture = readPicture(path, format);
+    } catch (const GameError& error) {
+      // At start-up a picture the player broke must not keep the level from starting: it is
+      // told once and drawn as a flat colour. A skin command stops at it, as it always has.
+      if (!starting_) throw;
+      if (!told.contains(path)) notify(error.message());
+      told << path;
+      picture = placeholder(slot == PanelSlot   ? ImgT->size()
+                            : slot == FloorSlot ? Back.size()
+                                                : U.at(static_cast<size_t>(slot)).size());
+    }
     if (slot == PanelSlot) {
-      // The side panel's picture is read in the format its name says.
-      ImgT->setPixmap(QPixmap::fromImage(readPicture(path, QFileInfo(path).suffix().toLatin1())));
+      ImgT->setPixmap(QPixmap::fromImage(picture));
     } else if (slot == FloorSlot) {
-      Back = readPicture(path, QByteArrayLiteral("BMP"));
+      Back = std::move(picture);
     } else {
       // Refilled in place, so `boy` shows the new skin at once.
-      U.at(static_cast<size_t>(slot)) = readPicture(path, QByteArrayLiteral("BMP"));
+      U.at(static_cast<size_t>(slot)) = std::move(picture);
     }
   }
 }

@@ -142,8 +142,13 @@ class Reader {
         if (kind == 0x90 && second > 0) {
           file_.channels.insert(static_cast<int>(status & 0x0F));
           ++file_.notes;
+          // A byte past 127 is no key or velocity: the synthesiser refuses such a note.
+          if (first < 128 && second < 128) file_.velocities.at(first).set(second);
         }
         if (kind == 0xC0) file_.programs.insert(static_cast<int>(first));
+        if (kind == 0xB0 && (first == 0 || first == 32) && second < 128) {
+          file_.banks.insert(static_cast<int>(second));
+        }
       }
     }
     if (!ended) noteFault("track without End of Track");

@@ -4,6 +4,8 @@
 // make sense and notes the first fault it meets on the way.
 #pragma once
 
+#include <array>
+#include <bitset>
 #include <cstdint>
 #include <set>
 #include <span>
@@ -25,6 +27,9 @@ struct MidiFile {
   int ticksPerQuarter = 0;
   std::set<int> channels;  // 0-based channels that play notes
   std::set<int> programs;  // program changes
+  std::set<int> banks;     // bank selects, the values of controllers 0 and 32
+  // By key, the velocities its sounding note-ons have: what a cut soundfont must still sound.
+  std::array<std::bitset<128>, 128> velocities{};
   int notes = 0;
   uint64_t lastTick = 0;  // where the longest track ends: its End of Track, or its last event
   double micros = 0.0;    // the time to lastTick through the tempo map

@@ -6,8 +6,10 @@
 #include <QLineEdit>
 #include <QTimer>
 
+#include "support/cases.h"
 #include "support/game_folder.h"
 #include "support/level_game.h"
+#include "support/play.h"
 
 namespace boxyard::test {
 namespace {
@@ -106,19 +108,55 @@ TEST(StartUp, FindsItsFoldersInTheWorkingDirectory) {
   EXPECT_EQ(QDir::currentPath(), before);
 }
 
-TEST(StartUp, MissingPictureEndsStartUpThereButTheWindowStillOpens) {
+// A picture the player broke, and the slots it fills for skin 5.
+struct BrokenPicture : Case {
+  const char* file;
+  std::string bytes;  // empty: the file is removed
+  std::vector<size_t> filled;
+  bool floor = false;  // the floor too
+};
+
+class BrokenPictures : public testing::TestWithParam<BrokenPicture> {};
+
+TEST_P(BrokenPictures, AreToldOnceAndTheLevelStillPlays) {
+  const BrokenPicture& broken = GetParam();
   GameFolder folder;
-  folder.writeLevel(1, levelText({"#####", "#@$.#", "#####"}, 77));
-  QFile::remove(folder.file("BMP/ErzaU.bmp"));
+  folder.writeLevel(1, levelText({"######", "#@$ .#", "######"}, 77));
+  const QString file = QStringLiteral("BMP/") + QString::fromUtf8(broken.file);
+  QFile::remove(folder.file(file));
+  if (!broken.bytes.empty()) folder.writeFile(file, broken.bytes);
   Game game(folder);
-  ASSERT_EQ(game.errors->size(), 1);
-  EXPECT_TRUE(game.errors->front().contains(folder.file("BMP/ErzaU.bmp")))
+  ASSERT_EQ(game.errors->size(), 1) << game.errors->join('\n').toStdString();
+  EXPECT_TRUE(game.errors->front().contains(folder.file(file)))
       << game.errors->front().toStdString();
-  EXPECT_EQ(game->SoundCount, 0) << "the steps after the picture load did not run";
-  EXPECT_EQ(game->SoundFiles[1], "");
-  EXPECT_EQ(game->StepLimit, 999) << "no level start";
-  EXPECT_EQ(game->U[1].pixelColor(0, 0), fixtureColour("ErzaL.bmp")) << "earlier slots loaded";
+  const QColor flat = game->U[broken.filled.front()].pixelColor(0, 0);
+  for (const size_t slot : broken.filled) {
+    EXPECT_EQ(game->U.at(slot).pixelColor(0, 0), flat) << "slot " << slot << " is the placeholder";
+  }
+  if (broken.floor) {
+    EXPECT_EQ(game->Back.pixelColor(0, 0), flat);
+  }
+  EXPECT_NE(flat, QColor(Qt::white));
+  EXPECT_EQ(game->U[1].pixelColor(0, 0), fixtureColour("ErzaL.bmp"));
+  EXPECT_EQ(game->U[6].pixelColor(0, 0), fixtureColour("yuki.bmp")) << "later slots loaded too";
+  EXPECT_EQ(game->StepLimit, 77) << "the level started";
+
+  game->PTimTimer();  // the first tick opens the step sound
+  press(*game, Right, 2);
+  EXPECT_EQ(game->StepLimit, 2) << "the level was solved and its record kept";
+  game->BitInitClick();  // 初期画面
+  press(*game, Right);
+  EXPECT_EQ(game->Board.at(3, 1), CellItem) << "and plays again";
+  EXPECT_EQ(game.errors->size(), 1) << game.errors->join('\n').toStdString();
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    StartUp, BrokenPictures,
+    testing::Values(BrokenPicture{{"man facing up removed"}, "ErzaU.bmp", "", {2}},
+                    BrokenPicture{{"wall not a bitmap"}, "mominoki.bmp", "not a picture", {5}},
+                    // The game-over picture and the floor of skin 5 are one file.
+                    BrokenPicture{{"floor not a bitmap"}, "Back.bmp", "BM", {8}, true}),
+    caseName<BrokenPicture>);
 
 TEST(StartUp, MissingSoundEndsStartUpBeforeTheLevelStart) {
   GameFolder folder;

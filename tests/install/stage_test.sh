@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs the build into a staging folder (DESTDIR, prefix /usr) and checks that the result is
-# a desktop game: the launcher and the program it starts, the shipped data, a valid desktop
-# entry and AppStream file that name what is installed, and the icon at every size.
+# a desktop game: the program itself in games/, the shipped data where it looks for it, a valid
+# desktop entry and AppStream file that name what is installed, the icon at every size, and the
+# licence.
 set -euo pipefail
 cmake=$1
 build=$2
@@ -23,10 +25,9 @@ log=$(DESTDIR="$stage" "$cmake" --install "$build" --prefix /usr 2>&1) || {
 }
 usr=$stage/usr
 
-[ "$(head -n 1 "$usr/games/boxyard")" = "#!/bin/sh" ] && [ -x "$usr/games/boxyard" ] ||
-  fail "no launcher script in games/"
-program=$usr/lib/games/boxyard/boxyard
+program=$usr/games/boxyard
 [ -x "$program" ] && [ "$(head -c 4 "$program" | tail -c 3)" = ELF ] || fail "no program at $program"
+[ ! -e "$usr/lib" ] || fail "something besides the game in lib/: $(find "$usr/lib")"
 
 # The shipped data is the build's, file for file, and nothing in it is executable.
 diff -r "$build/share" "$usr/share/boxyard" || fail "the installed data differs from the build's"
@@ -40,13 +41,15 @@ if command -v desktop-file-validate >/dev/null; then
   desktop-file-validate "$desktop" || fail "desktop-file-validate"
 fi
 command=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
-[ -x "$usr/games/$command" ] || fail "Exec=$command is not the installed launcher"
+[ -x "$usr/games/$command" ] || fail "Exec=$command is not the installed game"
+name=$(sed -n 's/^Name=//p' "$desktop")
+[ "$name" = 箱押屋 ] || fail "the menu shows '$name', not 箱押屋"
 icon=$(sed -n 's/^Icon=//p' "$desktop")
 
 metainfo=("$usr"/share/metainfo/*.metainfo.xml)
 [ ${#metainfo[@]} -eq 1 ] && [ -f "${metainfo[0]}" ] || fail "not one AppStream file"
 if command -v appstreamcli >/dev/null; then
-  appstreamcli validate --no-net "${metainfo[0]}" || fail "appstreamcli validate"
+  appstreamcli validate --no-net --pedantic "${metainfo[0]}" || fail "appstreamcli validate"
 fi
 launchable=$(sed -n 's:.*<launchable type="desktop-id">\(.*\)</launchable>.*:\1:p' "${metainfo[0]}")
 [ "$launchable" = "$(basename "$desktop")" ] || fail "AppStream launches '$launchable'"
@@ -69,4 +72,8 @@ for gz in "$usr/share/man/man6/boxyard.6.gz" "$usr/share/doc/boxyard/changelog.g
   gzip -t "$gz" || fail "$gz is no gzip file"
   [ "$(od -An -tu1 -j 4 -N 4 "$gz" | tr -s ' ')" = " 0 0 0 0" ] || fail "$gz has a time stamp"
 done
-[ -s "$usr/share/doc/boxyard/copyright" ] || fail "no copyright file"
+copyright=$usr/share/doc/boxyard/copyright
+grep -qx 'License: MIT' "$copyright" && grep -q '^Format: ' "$copyright" ||
+  fail "the copyright file names no licence in Debian's format"
+grep -q '<project_license>MIT</project_license>' "${metainfo[0]}" || fail "AppStream names no licence"
+! grep -q 'https\?://' "${metainfo[0]}" || fail "AppStream names an address: $(grep 'http' "${metainfo[0]}")"

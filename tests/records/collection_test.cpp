@@ -513,6 +513,16 @@ INSTANTIATE_TEST_SUITE_P(
                              "#####\n#@\t$.#\n######\n",
                              7,
                              "迷路に使えない文字（タブ）があります（3 文字目）"},
+                    // A byte-order mark inside a row is shown by its code, not by the
+                    // control character after it (found by fuzzing).
+                    BadLevel{{"byte-order mark before a control character"},
+                             "#####\n#\xEF\xBB\xBF\x10\n#####\n",
+                             7,
+                             "迷路に使えない文字（文字コード EF）があります（2 文字目）"},
+                    BadLevel{{"control character of UTF-8"},
+                             "#####\n#@$.\xC2\x85#\n#####\n",
+                             7,
+                             "迷路に使えない文字（文字コード C2）があります（5 文字目）"},
                     BadLevel{{"more items than places"},
                              "######\n#@$$.#\n######\n",
                              6,

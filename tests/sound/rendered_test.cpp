@@ -19,6 +19,8 @@
 #include "platform/sdl_audio.h"
 #include "platform/sound_font.h"
 #include "sound/sound_table.h"
+#include "support/level_game.h"
+#include "support/play.h"
 
 namespace boxyard::test {
 namespace {
@@ -92,8 +94,10 @@ TEST_P(TuneThroughCutFont, SoundsExactlyAsTheWholeFontAndIsMuchSmaller) {
 
   constexpr int Rate = 44100;
   const int frames = static_cast<int>((lengthMs + 1000) * Rate / 1000);  // and the last notes ring
-  const std::vector<int16_t> whole = FluidMusic::renderAlone(font, tune, Rate, frames, true);
-  const std::vector<int16_t> alone = FluidMusic::renderAlone(font, tune, Rate, frames, false);
+  const std::vector<int16_t> whole =
+      FluidMusic::renderAlone(font, tune, Rate, frames, FluidMusic::Font::Whole);
+  const std::vector<int16_t> alone =
+      FluidMusic::renderAlone(font, tune, Rate, frames, FluidMusic::Font::Cut);
   ASSERT_EQ(whole.size(), static_cast<size_t>(frames) * 2);
   ASSERT_EQ(alone.size(), whole.size());
   const auto differ = std::mismatch(whole.begin(), whole.end(), alone.begin());
@@ -107,6 +111,17 @@ INSTANTIATE_TEST_SUITE_P(ShippedTunes, TuneThroughCutFont, testing::Range(FirstT
                            const std::string_view file = soundFileName(info.param);
                            return std::string(file.substr(0, file.find('.')));
                          });
+
+TEST(SoundFontCut, WhereItFailsTheWholeFontReadAsNeededServes) {
+  const QString font = findSoundFont();
+  ASSERT_FALSE(font.isEmpty()) << "needs the General MIDI soundfont";
+  const QByteArray tune = shipped(QStringLiteral("Tim_Clas.mid"));
+  constexpr int Rate = 44100;
+  const std::vector<int16_t> heard =
+      FluidMusic::renderAlone(font, tune, Rate, 3 * Rate, FluidMusic::Font::WholeAsNeeded);
+  ASSERT_EQ(heard.size(), static_cast<size_t>(3 * Rate) * 2);
+  EXPECT_GT(*std::max_element(heard.begin(), heard.end()), 1000) << "the tune is heard";
+}
 
 TEST(SoundFontCut, GivesUpOnWhatItCannotReadSoTheWholeFontServes) {
   const QString font = findSoundFont();
@@ -124,6 +139,35 @@ TEST(SoundFontCut, GivesUpOnWhatItCannotReadSoTheWholeFontServes) {
                         Case{"bytes that are no tune", font, QByteArray("MThd not a tune")}}) {
     EXPECT_TRUE(soundFontForTune(c.font, c.tune).isEmpty()) << c.what;
   }
+}
+
+// Waits until the worker has made ready `count` tunes in all.
+bool prepared(int count) {
+  QElapsedTimer clock;
+  clock.start();
+  while (FluidMusic::tunesPrepared() < count && clock.elapsed() < 10000) QThread::msleep(5);
+  return FluidMusic::tunesPrepared() >= count;
+}
+
+TEST(TuneReplay, AfterACompletionTheTuneIsNotCutAgain) {
+  ASSERT_TRUE(SdlAudio::instance().musicSounding()) << "MIDI needs the General MIDI soundfont";
+  LevelGame game(levelText({"#####", "#@$.#", "#####"}), Players::Real);
+  ASSERT_TRUE(game.errors->isEmpty()) << game.errors->join('\n').toStdString();
+  const int cuts = FluidMusic::cutsMade();
+  const int ready = FluidMusic::tunesPrepared();
+
+  game->PTimTimer();  // the first tick starts tune 19
+  ASSERT_TRUE(prepared(ready + 1));
+  EXPECT_EQ(FluidMusic::cutsMade(), cuts + 1) << "a tune is cut the first time it plays";
+
+  press(*game, Right);  // solved: the tune is opened again, stopped
+  ASSERT_EQ(game->StepLimit, 1) << "solved";
+  game->BitInitClick();
+  game->PTimTimer();  // and plays again
+  ASSERT_TRUE(prepared(ready + 2));
+  EXPECT_EQ(FluidMusic::cutsMade(), cuts + 1) << "its cut is kept";
+  EXPECT_EQ(game->MPly4->mode(), MediaPlayer::Mode::Playing);
+  EXPECT_TRUE(game.errors->isEmpty()) << game.errors->join('\n').toStdString();
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # Renders the shipped tunes through the General MIDI soundfont and prints length, peak and RMS of
 # every tune and effect, to compare loudness by eye. Not part of the build; needs Debian's
 # fluidsynth and sox:  apt-get install -y fluidsynth sox
