@@ -41,6 +41,9 @@ void WidgetProgressDialog::open(const QString& title, const QString& heading,
   // The system's colours, not the game window's black.
   dialog->setPalette(systemPalette());
   dialog->setWindowModality(Qt::WindowModal);
+  // The window's font has the Japanese glyphs: the dialog's first showing, which would look for
+  // a face that has them, no longer holds up the window.
+  if (parent_ != nullptr) dialog->setFont(parent_->font());
   auto* layout = new QVBoxLayout(dialog);
   auto* label = new QLabel(heading, dialog);
   label->setWordWrap(true);

@@ -10,6 +10,7 @@
 #include <atomic>
 #include <chrono>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -37,11 +38,7 @@ using levels::LimitSource;
 // window free meanwhile, and a level not proven in it still gets the best solution found.
 constexpr std::chrono::seconds ProofBudget{10};
 
-// The window's thread writes the levels that have arrived for this long at a time, then lets
-// it draw and tick before it goes on.
-constexpr qint64 WriteSliceMs = 20;
-
-// How often the time in the dialog is brought up to date.
+// How often the dialog is brought up to date besides each level written: its clock.
 constexpr int ClockMs = 250;
 
 // What became of the good levels.
@@ -57,12 +54,14 @@ struct Outcome {
   QStringList notices;     // write failures, in the game's words
 };
 
-// One import: starts the workers, writes each level as its limit arrives, in the collection's
-// order, and ends when every level is written or, after a cancel or a write failure, when the
-// workers have stopped.
+// One import: the pool proves the limits and writes each level as its limit arrives, in the
+// collection's order, off the window's thread (a write waits for the disk); the window's
+// thread shows the progress and takes the player's cancel. It ends when every level is
+// written or, after a cancel or a write failure, when the pool's threads have stopped.
 class ImportRun {
  public:
-  // Writes a level under the next free number and gives the number; throws GameError.
+  // Writes a level under the next free number and gives the number; throws GameError. Runs on
+  // the pool's delivering thread.
   using Write = std::function<int32_t(const levels::Level&, int32_t limit)>;
 
   ImportRun(std::vector<const CollectionEntry*> levels, QString name, ProgressDialog& dialog,
@@ -82,8 +81,10 @@ class ImportRun {
     std::vector<levels::Level> boards;
     boards.reserve(levels_.size());
     for (const CollectionEntry* entry : levels_) boards.push_back(*entry->level);
-    pool_ = std::make_unique<LimitPool>(std::move(boards), prover_, ProofBudget, limitWorkers(),
-                                        [this] { wake(); });
+    pool_ = std::make_unique<LimitPool>(
+        std::move(boards), prover_, ProofBudget, limitWorkers(),
+        [this](size_t index, const LimitPool::Result& result) { return deliver(index, result); },
+        [this] { wake(); });
     dialog_.open(
         QStringLiteral("コレクションの取り込み"),
         QStringLiteral("%1 の迷路 %2 面を迷路ファイルにしています。最大歩数を決めるため、"
@@ -95,126 +96,101 @@ class ImportRun {
     clock_.start(ClockMs);
     if (!over_) loop_.exec();
     clock_.stop();
-    if (!over_) {
-      // The loop also ends when the application quits: what is under way stops here.
-      outcome_.cancelled = true;
-      stop();
-    }
+    // The loop also ends when the application quits: what is under way stops here.
+    if (!over_) cancel();
+    // Joins the threads: at once unless the application quits.
     pool_.reset();
     dialog_.close();
-    // The level a write failed on and those after it, or those a cancel left.
-    const int left = static_cast<int>(levels_.size() - next_);
-    if (outcome_.notWritten > 0) {
+    // Only now is the delivering thread's part of the outcome ours to read.
+    outcome_.cancelled = cancelled_;
+    const int left = static_cast<int>(levels_.size() - outcome_.written.size());
+    if (!outcome_.notices.isEmpty()) {
       outcome_.notWritten = left;
-    } else {
+    } else if (cancelled_) {
       outcome_.notProven = left;
     }
     return std::move(outcome_);
   }
 
  private:
-  // On a worker thread: the window's thread takes what has arrived, once for any number of news.
-  void wake() {
-    if (woken_.exchange(true)) return;
-    QMetaObject::invokeMethod(
-        &context_, [this] { take(); }, Qt::QueuedConnection);
-  }
-
-  // Writes the levels whose limits have arrived, in order, for a slice of time at most.
-  void take() {
-    woken_.store(false);
-    QElapsedTimer slice;
-    slice.start();
-    while (!stopping_ && next_ < levels_.size()) {
-      const std::optional<LimitPool::Result> result = pool_->result(next_);
-      if (!result) break;
-      ImportLimit limit = result->limit;
-      // Only our cancel stops a level: a proof that stopped on its own, or failed, proved nothing.
-      if (!result->fault.empty() || limit.source == LimitSource::kCancelled) {
-        limit = {LimitSource::kNone, 0, levels::kUnsolvedLimit};
-      }
-      if (!write(limit)) break;
-      if (!result->fault.empty()) {
-        outcome_.faults << QStringLiteral("%1: %2").arg(entryLabel(*levels_[next_]),
-                                                        QString::fromStdString(result->fault));
-      }
-      ++next_;
-      if (slice.elapsed() >= WriteSliceMs) {
-        wake();
-        break;
-      }
+  // On the pool's delivering thread: writes level `index`; false stops the import.
+  bool deliver(size_t index, const LimitPool::Result& result) {
+    ImportLimit limit = result.limit;
+    // Only our cancel stops a proof: one that stopped on its own, or failed, proved nothing.
+    if (!result.fault.empty() || limit.source == LimitSource::kCancelled) {
+      limit = {LimitSource::kNone, 0, levels::kUnsolvedLimit};
     }
-    show();
-    endWhenDone();
-  }
-
-  // Writes level next_; false when the write failed, which stops the import.
-  bool write(const ImportLimit& limit) {
-    QString fault;
     try {
-      outcome_.written.push_back(write_(*levels_[next_]->level, limit.limit));
+      outcome_.written.push_back(write_(*levels_[index]->level, limit.limit));
     } catch (const GameError& error) {
-      fault = error.message();
-    } catch (const std::exception& error) {
-      fault = QStringLiteral("内部エラー: %1").arg(QString::fromUtf8(error.what()));
-    }
-    if (!fault.isEmpty()) {
       // A full disk or a read-only folder: what is written stays, the rest is not tried.
-      outcome_.notices << fault;
-      outcome_.notWritten = 1;
-      stop();
+      outcome_.notices << error.message();
+      return false;
+    } catch (const std::exception& error) {
+      outcome_.notices << QStringLiteral("内部エラー: %1").arg(QString::fromUtf8(error.what()));
       return false;
     }
-    switch (limit.source) {
-      case LimitSource::kProven:
-        ++outcome_.proven;
-        break;
-      case LimitSource::kFound:
-        ++outcome_.found;
-        break;
-      case LimitSource::kNone:
-      case LimitSource::kCancelled:
-        ++outcome_.none;
-        break;
+    if (!result.fault.empty()) {
+      outcome_.faults << QStringLiteral("%1: %2").arg(entryLabel(*levels_[index]),
+                                                      QString::fromStdString(result.fault));
     }
+    int& kind = limit.source == LimitSource::kProven  ? outcome_.proven
+                : limit.source == LimitSource::kFound ? outcome_.found
+                                                      : outcome_.none;
+    ++kind;
     return true;
   }
 
-  // The player asks to stop: nothing more is written, and the workers stop.
-  void cancel() {
-    if (stopping_ || over_) return;
-    outcome_.cancelled = true;
-    stop();
-    // The workers may all have ended already: the loop must still hear of it.
-    wake();
+  // On a pool thread: the window's thread looks, once for any number of changes.
+  void wake() {
+    if (woken_.exchange(true)) return;
+    QMetaObject::invokeMethod(
+        &context_,
+        [this] {
+          woken_.store(false);
+          show();
+          endWhenDone();
+        },
+        Qt::QueuedConnection);
   }
 
-  void stop() {
-    stopping_ = true;
-    if (pool_) pool_->cancel();
+  // The player asks to stop: nothing more is written, and the proofs stop.
+  void cancel() {
+    if (cancelled_ || over_) return;
+    cancelled_ = true;
+    pool_->cancel();
   }
 
   void endWhenDone() {
-    if (over_) return;
-    if (next_ == levels_.size() || (stopping_ && pool_->idle())) {
-      over_ = true;
-      loop_.quit();
-    }
+    if (over_ || !pool_->idle()) return;
+    show();  // the last word: what was written in the end
+    over_ = true;
+    loop_.quit();
   }
 
   void show() {
     if (over_) return;
     Progress progress;
-    progress.done = static_cast<int>(next_);
+    const size_t done = pool_->delivered();
+    progress.done = static_cast<int>(done);
     progress.total = static_cast<int>(levels_.size());
-    if (stopping_) {
-      progress.now = outcome_.cancelled ? QStringLiteral("取り消しています…")
-                                        : QStringLiteral("書けなかったので、止めています…");
-    } else if (next_ < levels_.size()) {
-      const size_t busy = pool_->busyCount();
-      const size_t shown = std::max(pool_->firstBusy().value_or(next_), next_);
-      progress.now = QStringLiteral("最短手数を調べています: %1").arg(entryLabel(*levels_[shown]));
-      if (busy > 1) progress.now += QStringLiteral("（ほか %1 面も同時に）").arg(busy - 1);
+    if (cancelled_) {
+      progress.now = QStringLiteral("取り消しています…");
+    } else if (done == levels_.size()) {
+      progress.now = QStringLiteral("すべて書きました");
+    } else if (const std::optional<size_t> first = pool_->firstBusy()) {
+      progress.now = QStringLiteral("最短手数を調べています: %1").arg(entryLabel(*levels_[*first]));
+      if (const size_t busy = pool_->busyCount(); busy > 1) {
+        progress.now += QStringLiteral("（ほか %1 面も同時に）").arg(busy - 1);
+      }
+    } else if (const std::optional<size_t> writing = pool_->delivering()) {
+      progress.now =
+          QStringLiteral("迷路ファイルを書いています: %1").arg(entryLabel(*levels_[*writing]));
+    } else if (pool_->idle()) {
+      progress.now = QStringLiteral("止めています…");  // a write failed
+    } else {
+      // The workers are starting on the next level.
+      progress.now = QStringLiteral("最短手数を調べています: %1").arg(entryLabel(*levels_[done]));
     }
     const auto seconds = static_cast<int32_t>(elapsed_.elapsed() / 1000);
     progress.tally = QStringLiteral("%1 / %2 面を書きました　経過時間 %3")
@@ -229,16 +205,16 @@ class ImportRun {
   ProgressDialog& dialog_;
   const levels::ImportProver prover_;
   const Write write_;
+  // Written by the delivering thread until the pool is gone.
   Outcome outcome_;
-  size_t next_ = 0;        // the next level to write
-  bool stopping_ = false;  // cancelled, or a write failed: nothing more is written
-  bool over_ = false;      // the loop has been told to end
+  bool cancelled_ = false;  // the player cancelled, or the application quits
+  bool over_ = false;       // the loop has been told to end
   QElapsedTimer elapsed_;
   QEventLoop loop_;
-  QObject context_;  // where the workers' news is taken, on the window's thread
+  QObject context_;  // where the pool's news is taken, on the window's thread
   QTimer clock_;
   std::atomic<bool> woken_{false};
-  std::unique_ptr<LimitPool> pool_;  // last: its workers end before anything they use goes
+  std::unique_ptr<LimitPool> pool_;  // last: its threads end before anything they use goes
 };
 
 // Level numbers as short runs: M54.mzf 〜 M56.mzf、M58.mzf
@@ -316,6 +292,8 @@ void Tban::TorikomiClick() {
     ProgressDialog& dialog = platform_.progress ? *platform_.progress : shown;
     const levels::ImportProver prover =
         platform_.prover ? platform_.prover : levels::ImportProver(levels::proveImportLimit);
+    // On the pool's delivering thread. The start folder these read changes only at start-up
+    // and when the game ends, neither of which can happen under the dialog.
     ImportRun run(std::move(good), name, dialog, prover,
                   [this](const levels::Level& level, int32_t limit) {
                     const int32_t number = freeLevelNumber();

@@ -4,6 +4,8 @@
 #include <exception>
 #include <utility>
 
+#include "platform/thread_priority.h"
+
 namespace boxyard {
 
 unsigned limitWorkers() {
@@ -11,19 +13,21 @@ unsigned limitWorkers() {
 }
 
 LimitPool::LimitPool(std::vector<levels::Level> levels, levels::ImportProver prover,
-                     std::chrono::steady_clock::duration budget, unsigned workers,
-                     std::function<void()> arrived)
+                     std::chrono::steady_clock::duration budget, unsigned workers, Deliver deliver,
+                     std::function<void()> changed)
     : levels_(std::move(levels)),
       prover_(std::move(prover)),
       budget_(budget),
-      arrived_(std::move(arrived)),
+      deliver_(std::move(deliver)),
+      changed_(std::move(changed)),
       results_(levels_.size()),
       busy_(levels_.size(), 0) {
-  const size_t count = std::clamp<size_t>(workers, 1, std::max<size_t>(levels_.size(), 1));
-  running_ = count;
-  threads_.reserve(count);
+  const size_t provers = std::clamp<size_t>(workers, 1, std::max<size_t>(levels_.size(), 1));
+  running_ = provers + 1;
+  threads_.reserve(provers + 1);
   try {
-    for (size_t i = 0; i < count; ++i) threads_.emplace_back([this] { work(); });
+    threads_.emplace_back([this] { deliverInOrder(); });
+    for (size_t i = 0; i < provers; ++i) threads_.emplace_back([this] { prove(); });
   } catch (...) {
     // The system would start no more threads: those started stop, and the fault goes on.
     cancel();
@@ -38,10 +42,15 @@ LimitPool::~LimitPool() {
 }
 
 void LimitPool::cancel() {
-  cancel_.store(true);
+  {
+    const std::lock_guard lock(mutex_);
+    cancel_.store(true);
+  }
+  arrived_.notify_all();
 }
 
-void LimitPool::work() {
+void LimitPool::prove() {
+  giveWayToForeground();
   for (;;) {
     const size_t index = next_.fetch_add(1);
     if (index >= levels_.size() || cancel_.load()) break;
@@ -63,18 +72,58 @@ void LimitPool::work() {
       busy_[index] = 0;
       results_[index] = std::move(result);
     }
-    arrived_();
+    arrived_.notify_all();
+    changed_();
   }
+  ended();
+}
+
+void LimitPool::deliverInOrder() {
+  for (size_t index = 0; index < levels_.size(); ++index) {
+    Result result;
+    {
+      std::unique_lock lock(mutex_);
+      arrived_.wait(lock, [&] { return cancel_.load() || results_[index].has_value(); });
+      if (cancel_.load()) break;
+      result = std::move(*results_[index]);
+      results_[index].reset();
+      delivering_ = index;
+    }
+    changed_();
+    bool goOn = false;
+    try {
+      goOn = deliver_(index, result);
+    } catch (...) {
+      goOn = false;
+    }
+    {
+      const std::lock_guard lock(mutex_);
+      delivering_.reset();
+      if (goOn) ++delivered_;
+    }
+    if (!goOn) cancel();
+    changed_();
+    if (!goOn) break;
+  }
+  ended();
+}
+
+void LimitPool::ended() {
   {
     const std::lock_guard lock(mutex_);
     --running_;
   }
-  arrived_();
+  changed_();
 }
 
-std::optional<LimitPool::Result> LimitPool::result(size_t index) const {
+size_t LimitPool::delivered() const {
   const std::lock_guard lock(mutex_);
-  return index < results_.size() ? results_[index] : std::nullopt;
+  return delivered_;
+}
+
+std::optional<size_t> LimitPool::delivering() const {
+  const std::lock_guard lock(mutex_);
+  return delivering_;
 }
 
 std::optional<size_t> LimitPool::firstBusy() const {

@@ -199,6 +199,8 @@ TEST_F(Imports, ThirtyLevelsShowTheirProgressWhileTheWindowTicksAndPaints) {
   EXPECT_TRUE(dialog->shown.front().now.startsWith("最短手数を調べています: 1 番目の迷路「L1」"))
       << dialog->shown.front().now.toStdString();
   EXPECT_LT(dialog->shown.front().done, 30);
+  EXPECT_EQ(dialog->shown.back().done, 30) << "the last word is the whole count";
+  EXPECT_EQ(dialog->shown.back().now, "すべて書きました");
 
   // The clock ticked and the window painted between the dialog's first and last news.
   EXPECT_EQ(log->timedOut, 0) << "the clock kept ticking";
