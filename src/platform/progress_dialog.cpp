@@ -28,12 +28,12 @@ class StopDialog : public QDialog {
 }  // namespace
 
 WidgetProgressDialog::~WidgetProgressDialog() {
-  close();
+  WidgetProgressDialog::close();
 }
 
 void WidgetProgressDialog::open(const QString& title, const QString& heading,
                                 std::function<void()> cancel) {
-  close();
+  WidgetProgressDialog::close();
   auto* dialog = new StopDialog(parent_);
   dialog_ = dialog;
   dialog->stop = std::move(cancel);

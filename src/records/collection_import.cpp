@@ -4,10 +4,8 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileInfo>
-#include <QObject>
 #include <QTimer>
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <exception>
 #include <functional>
@@ -38,8 +36,9 @@ using levels::LimitSource;
 // window free meanwhile, and a level not proven in it still gets the best solution found.
 constexpr std::chrono::seconds ProofBudget{10};
 
-// How often the dialog is brought up to date besides each level written: its clock.
-constexpr int ClockMs = 250;
+// How often the window looks at the pool: the dialog follows the import, and the import's end
+// is seen, within this.
+constexpr int LookMs = 40;
 
 // What became of the good levels.
 struct Outcome {
@@ -83,8 +82,7 @@ class ImportRun {
     for (const CollectionEntry* entry : levels_) boards.push_back(*entry->level);
     pool_ = std::make_unique<LimitPool>(
         std::move(boards), prover_, ProofBudget, limitWorkers(),
-        [this](size_t index, const LimitPool::Result& result) { return deliver(index, result); },
-        [this] { wake(); });
+        [this](size_t index, const LimitPool::Result& result) { return deliver(index, result); });
     dialog_.open(
         QStringLiteral("コレクションの取り込み"),
         QStringLiteral("%1 の迷路 %2 面を迷路ファイルにしています。最大歩数を決めるため、"
@@ -92,10 +90,13 @@ class ImportRun {
             .arg(name_, QString::number(levels_.size()), QString::number(ProofBudget.count())),
         [this] { cancel(); });
     show();
-    QObject::connect(&clock_, &QTimer::timeout, &context_, [this] { show(); });
-    clock_.start(ClockMs);
-    if (!over_) loop_.exec();
-    clock_.stop();
+    QObject::connect(&look_, &QTimer::timeout, [this] {
+      show();
+      endWhenDone();
+    });
+    look_.start(LookMs);
+    loop_.exec();
+    look_.stop();
     // The loop also ends when the application quits: what is under way stops here.
     if (!over_) cancel();
     // Joins the threads: at once unless the application quits.
@@ -139,19 +140,6 @@ class ImportRun {
                                                       : outcome_.none;
     ++kind;
     return true;
-  }
-
-  // On a pool thread: the window's thread looks, once for any number of changes.
-  void wake() {
-    if (woken_.exchange(true)) return;
-    QMetaObject::invokeMethod(
-        &context_,
-        [this] {
-          woken_.store(false);
-          show();
-          endWhenDone();
-        },
-        Qt::QueuedConnection);
   }
 
   // The player asks to stop: nothing more is written, and the proofs stop.
@@ -211,9 +199,7 @@ class ImportRun {
   bool over_ = false;       // the loop has been told to end
   QElapsedTimer elapsed_;
   QEventLoop loop_;
-  QObject context_;  // where the pool's news is taken, on the window's thread
-  QTimer clock_;
-  std::atomic<bool> woken_{false};
+  QTimer look_;
   std::unique_ptr<LimitPool> pool_;  // last: its threads end before anything they use goes
 };
 

@@ -13,13 +13,11 @@ unsigned limitWorkers() {
 }
 
 LimitPool::LimitPool(std::vector<levels::Level> levels, levels::ImportProver prover,
-                     std::chrono::steady_clock::duration budget, unsigned workers, Deliver deliver,
-                     std::function<void()> changed)
+                     std::chrono::steady_clock::duration budget, unsigned workers, Deliver deliver)
     : levels_(std::move(levels)),
       prover_(std::move(prover)),
       budget_(budget),
       deliver_(std::move(deliver)),
-      changed_(std::move(changed)),
       results_(levels_.size()),
       busy_(levels_.size(), 0) {
   const size_t provers = std::clamp<size_t>(workers, 1, std::max<size_t>(levels_.size(), 1));
@@ -73,7 +71,6 @@ void LimitPool::prove() {
       results_[index] = std::move(result);
     }
     arrived_.notify_all();
-    changed_();
   }
   ended();
 }
@@ -89,7 +86,6 @@ void LimitPool::deliverInOrder() {
       results_[index].reset();
       delivering_ = index;
     }
-    changed_();
     bool goOn = false;
     try {
       goOn = deliver_(index, result);
@@ -101,19 +97,17 @@ void LimitPool::deliverInOrder() {
       delivering_.reset();
       if (goOn) ++delivered_;
     }
-    if (!goOn) cancel();
-    changed_();
-    if (!goOn) break;
+    if (!goOn) {
+      cancel();
+      break;
+    }
   }
   ended();
 }
 
 void LimitPool::ended() {
-  {
-    const std::lock_guard lock(mutex_);
-    --running_;
-  }
-  changed_();
+  const std::lock_guard lock(mutex_);
+  --running_;
 }
 
 size_t LimitPool::delivered() const {

@@ -1,8 +1,8 @@
 // Proves the step limits of a collection's levels on worker threads, one level per core, and
 // hands each level's result on in the collection's order from a thread of its own, which writes
 // the level file: neither the proofs nor the writes to disk hold up the window. The proving
-// threads run at a lower priority than the window's. No window code here: the window is told
-// of changes through a callback and reads the progress from here.
+// threads run at a lower priority than the window's. No window code here: the window reads the
+// progress from here when it likes.
 #pragma once
 
 #include <atomic>
@@ -32,11 +32,9 @@ class LimitPool {
   using Deliver = std::function<bool(size_t index, const Result& result)>;
 
   // Starts `workers` proving threads (at least one, at most one per level) and the delivering
-  // thread. `changed` runs on those threads after each result, each delivery and as each thread
-  // ends; it must be quick and must not throw.
+  // thread.
   LimitPool(std::vector<levels::Level> levels, levels::ImportProver prover,
-            std::chrono::steady_clock::duration budget, unsigned workers, Deliver deliver,
-            std::function<void()> changed);
+            std::chrono::steady_clock::duration budget, unsigned workers, Deliver deliver);
   // Cancels what is left and waits for the threads: the proofs stop within the prover's
   // reaction to the cancel flag, a delivery under way is finished.
   ~LimitPool();
@@ -66,7 +64,6 @@ class LimitPool {
   const levels::ImportProver prover_;
   const std::chrono::steady_clock::duration budget_;
   const Deliver deliver_;
-  const std::function<void()> changed_;
   std::atomic<bool> cancel_{false};
   std::atomic<size_t> next_{0};  // the next level a worker takes
   mutable std::mutex mutex_;     // guards what follows
