@@ -4,10 +4,13 @@
 // Then a cancel in the middle of proofs that take the whole budget: how long the workers take
 // to stop.
 //
-// Usage: [BENCH_TRACE=1] bench_import [--levels N] [--seed S]
-//   N levels (200) made by the level generator from seed S (1), tier after tier, written as one
-//   XSB collection in a fresh game folder and imported with the solver and the progress dialog.
+// Usage: [BENCH_TRACE=1] bench_import [--levels N] [--seed S] [--repeat R]
+//   N levels (200) made by the level generator from seed S (1), tier after tier, written R times
+//   (1) as one XSB collection in a fresh game folder and imported with the solver and the
+//   progress dialog: --repeat 5 imports 1,000 levels without the wait to make them.
 //   BENCH_TRACE=1 lists each pause over 50 ms with the processor time the window took in it.
+#include <sys/resource.h>
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -244,6 +247,14 @@ int count(const QString& told, const QString& pattern) {
   return match.hasMatch() ? match.captured(1).toInt() : 0;
 }
 
+// How the limits were set, from the message the import ends with.
+void printLimits(const QString& told) {
+  std::printf("  limits: %d proven, %d from a solution found, %d without a solution (999)\n",
+              count(told, QStringLiteral("切り上げ）: (\\d+) 面")),
+              count(told, QStringLiteral("手数の 1.5 倍: (\\d+) 面")),
+              count(told, QStringLiteral("ので 999: (\\d+) 面")));
+}
+
 }  // namespace
 }  // namespace boxyard
 
@@ -254,14 +265,17 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral("boxyard"));
   int levels = 200;
   uint64_t seed = 1;
+  int repeat = 1;
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string option = argv[i];
     if (option == "--levels") {
       levels = std::max(1, std::atoi(argv[i + 1]));
     } else if (option == "--seed") {
       seed = std::strtoull(argv[i + 1], nullptr, 10);
+    } else if (option == "--repeat") {
+      repeat = std::max(1, std::atoi(argv[i + 1]));
     } else {
-      std::fprintf(stderr, "usage: bench_import [--levels N] [--seed S]\n");
+      std::fprintf(stderr, "usage: bench_import [--levels N] [--seed S] [--repeat R]\n");
       return 2;
     }
   }
@@ -270,9 +284,13 @@ int main(int argc, char** argv) {
 
   QElapsedTimer made;
   made.start();
-  const std::string xsb = generatedCollection(levels, seed);
+  const std::string once = generatedCollection(levels, seed);
+  std::string xsb;
+  for (int r = 0; r < repeat; ++r) xsb += once;
   std::printf("generated %d levels from seed %llu in %.1f s\n", levels,
               static_cast<unsigned long long>(seed), static_cast<double>(made.elapsed()) / 1000.0);
+  if (repeat > 1) std::printf("the collection holds them %d times over\n", repeat);
+  levels *= repeat;
 
   Run whole;
   importOnce(xsb, whole);
@@ -282,15 +300,27 @@ int main(int argc, char** argv) {
   const int written = whole.dialog->last.done;
   std::printf("import: %d of %d levels written in %.2f s: %.1f levels/s\n", written, levels,
               seconds, written / seconds);
-  std::printf("  limits: %d proven, %d from a solution found, %d without a solution (999)\n",
-              count(whole.told, QStringLiteral("切り上げ）: (\\d+) 面")),
-              count(whole.told, QStringLiteral("手数の 1.5 倍: (\\d+) 面")),
-              count(whole.told, QStringLiteral("ので 999: (\\d+) 面")));
+  printLimits(whole.told);
   std::printf(
       "  event loop: longest pause %.1f ms, %d pauses over 50 ms, %d ticks of 1 ms; the window's "
       "thread worked at most %.1f ms between two ticks\n",
       whole.meter.longest().count(), whole.meter.over50(), whole.meter.ticks(),
       whole.meter.longestBusy().count());
+
+  // One level per worker that the solver cannot finish: every worker spends the whole budget,
+  // and the process's peak memory shows what that costs.
+  Run full;
+  importOnce(hardCollection(static_cast<int>(limitWorkers())), full);
+  if (full.error) std::printf("errors:\n%s\n", full.error->toStdString().c_str());
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  std::printf(
+      "levels the solver cannot finish, one per worker: %d written in %.2f s; peak memory of the "
+      "process %.0f MiB\n",
+      full.dialog->last.done,
+      std::chrono::duration<double>(full.dialog->closed - full.dialog->opened).count(),
+      static_cast<double>(usage.ru_maxrss) / 1024.0);
+  printLimits(full.told);
 
   // Every worker deep in a search when the player cancels.
   Run stopped;
