@@ -132,8 +132,9 @@ class ImportRun {
       return false;
     }
     if (!result.fault.empty()) {
-      outcome_.faults << QStringLiteral("%1: %2").arg(entryLabel(*levels_[index]),
-                                                      QString::fromStdString(result.fault));
+      outcome_.faults << QStringLiteral("%1（内部エラー: %2）")
+                             .arg(entryLabel(*levels_[index]),
+                                  QString::fromStdString(result.fault));
     }
     int& kind = limit.source == LimitSource::kProven  ? outcome_.proven
                 : limit.source == LimitSource::kFound ? outcome_.found

@@ -291,7 +291,7 @@ TEST_F(Imports, AProofThatFailsGivesTheLevelTheLimitOfAnUnsolvedOne) {
   EXPECT_EQ(folder.readFile("DATA/M55.mzf"), levelText(Hall, 999, 55, 999));
   EXPECT_EQ(folder.readFile("DATA/M56.mzf"), levelText(Hall, 10, 56, 999));
   ASSERT_EQ(errors().size(), 1);
-  EXPECT_TRUE(errors().front().contains("2 番目の迷路「L2」: out of memory"))
+  EXPECT_TRUE(errors().front().contains("2 番目の迷路「L2」（内部エラー: out of memory）"))
       << errors().front().toStdString();
   ASSERT_EQ(infos.size(), 1);
   EXPECT_TRUE(infos.front().contains("解が見つからなかったので 999: 1 面"))
