@@ -9,8 +9,6 @@
 //   (1) as one XSB collection in a fresh game folder and imported with the solver and the
 //   progress dialog: --repeat 5 imports 1,000 levels without the wait to make them.
 //   BENCH_TRACE=1 lists each pause over 50 ms with the processor time the window took in it.
-#include <sys/resource.h>
-
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -21,6 +19,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <thread>
@@ -247,6 +246,20 @@ int count(const QString& told, const QString& pattern) {
   return match.hasMatch() ? match.captured(1).toInt() : 0;
 }
 
+// The process's peak resident memory since it started, or since the last reset; `reset` starts
+// it again from what is resident now.
+double peakMiB(bool reset) {
+  if (reset) {
+    std::ofstream clear("/proc/self/clear_refs");
+    clear << "5";
+  }
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.rfind("VmHWM:", 0) == 0) return std::strtod(line.c_str() + 6, nullptr) / 1024.0;
+  }
+  return 0;
+}
+
 // How the limits were set, from the message the import ends with.
 void printLimits(const QString& told) {
   std::printf("  limits: %d proven, %d from a solution found, %d without a solution (999)\n",
@@ -308,18 +321,17 @@ int main(int argc, char** argv) {
       whole.meter.longestBusy().count());
 
   // One level per worker that the solver cannot finish: every worker spends the whole budget,
-  // and the process's peak memory shows what that costs.
+  // and the peak memory of the process meanwhile shows what that costs.
   Run full;
+  const double before = peakMiB(true);
   importOnce(hardCollection(static_cast<int>(limitWorkers())), full);
   if (full.error) std::printf("errors:\n%s\n", full.error->toStdString().c_str());
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
   std::printf(
       "levels the solver cannot finish, one per worker: %d written in %.2f s; peak memory of the "
-      "process %.0f MiB\n",
+      "process %.0f MiB (%.0f MiB before)\n",
       full.dialog->last.done,
       std::chrono::duration<double>(full.dialog->closed - full.dialog->opened).count(),
-      static_cast<double>(usage.ru_maxrss) / 1024.0);
+      peakMiB(false), before);
   printLimits(full.told);
 
   // Every worker deep in a search when the player cancels.
