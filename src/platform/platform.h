@@ -5,9 +5,11 @@
 #include <functional>
 #include <memory>
 
+#include "game/levels/import_limit.h"
 #include "platform/file_dialogs.h"
 #include "platform/list_chooser.h"
 #include "platform/media_player.h"
+#include "platform/progress_dialog.h"
 
 namespace boxyard {
 
@@ -22,6 +24,10 @@ struct Platform {
   std::shared_ptr<FileChooser> files;
   // The choice of one line from a list; empty means a list dialog.
   std::shared_ptr<ListChooser> lists;
+  // The dialog over the window while a collection is imported; empty means a progress dialog.
+  std::shared_ptr<ProgressDialog> progress;
+  // Proves an imported level's step limit, on worker threads; empty means the solver.
+  levels::ImportProver prover;
   // Makes media player 1..4; empty means the SDL players.
   std::function<std::unique_ptr<MediaPlayer>(int slot, PlayerKind kind)> makePlayer;
   // Whether the one-second clock runs; tests call its tick themselves.

@@ -366,9 +366,10 @@ TEST_F(Collections, ImportWritesTheGoodLevelsFromTheFirstFreeNumberAndRefusesThe
   import("four.xsb");
 
   auto expected = before;
-  expected["DATA/M55.mzf"] = levelFile({"#####", "#@$.#", "#####"}, 1, 55);
-  // Corner: two steps to the item's left, a push right, two steps round it, a push down: 6.
-  expected["DATA/M57.mzf"] = levelFile({"######", "#@   #", "#  $ #", "#   .#", "######"}, 6, 57);
+  // Half again the fewest moves, rounded up to ten. Hall is one push; Corner is two steps to the
+  // item's left, a push right, two steps round it and a push down: 6.
+  expected["DATA/M55.mzf"] = levelFile({"#####", "#@$.#", "#####"}, 10, 55);
+  expected["DATA/M57.mzf"] = levelFile({"######", "#@   #", "#  $ #", "#   .#", "######"}, 10, 57);
   expected["DATA/M58.mzf"] = levelFile({"#####", "#$  #", "#  @#", "#  .#", "#####"}, 999, 58);
   EXPECT_EQ(folder.files("DATA"), expected);
 
@@ -381,33 +382,42 @@ TEST_F(Collections, ImportWritesTheGoodLevelsFromTheFirstFreeNumberAndRefusesThe
   EXPECT_TRUE(told.contains("迷路 3 面")) << told.toStdString();
   EXPECT_TRUE(told.contains(folder.file("DATA"))) << told.toStdString();
   EXPECT_TRUE(told.contains("M55.mzf、M57.mzf 〜 M58.mzf")) << told.toStdString();
-  EXPECT_TRUE(told.contains("最短手数が求まった 2 面")) << told.toStdString();
-  EXPECT_TRUE(told.contains("ほかの 1 面は 999")) << told.toStdString();
+  EXPECT_TRUE(told.contains("最短手数の 1.5 倍（10 歩単位に切り上げ）: 2 面"))
+      << told.toStdString();
+  EXPECT_TRUE(told.contains("解が見つからなかったので 999: 1 面")) << told.toStdString();
+  EXPECT_FALSE(told.contains("見つかった解（")) << told.toStdString();
   EXPECT_TRUE(told.contains("取り込めなかった迷路: 1 面")) << told.toStdString();
 
   EXPECT_EQ(window().LevelCount, 58) << "the arrows reach the new levels";
   EXPECT_EQ(window().StepCount, 1) << "the attempt goes on";
   EXPECT_FALSE(window().playingCollection());
 
-  // The limit of 6 is the least: the level is solved in 6 steps, and a detour fails.
+  // The limit of 10 leaves room for a detour of four steps, and no more.
   while (window().MazeNo < 57) window().UDMaze->press(UDBtn::Next);
-  EXPECT_EQ(window().StepLimit, 6);
-  press(window(), Down);
-  press(window(), Right, 2);
-  press(window(), Up);
+  EXPECT_EQ(window().StepLimit, 10);
   press(window(), Right);
-  press(window(), Down);
-  EXPECT_FALSE(window().Playing);
-  EXPECT_EQ(window().Canvas->pixel(240, 200), colourOf("Champ.bmp"));
-  window().BitInit->click();
+  press(window(), Left);
   press(window(), Right);
   press(window(), Left);
   press(window(), Down);
   press(window(), Right, 2);
   press(window(), Up);
   press(window(), Right);
-  EXPECT_EQ(window().StepCount, 7);
-  EXPECT_FALSE(window().Playing) << "the seventh step is over the limit";
+  press(window(), Down);
+  EXPECT_FALSE(window().Playing);
+  EXPECT_EQ(window().Canvas->pixel(240, 200), colourOf("Champ.bmp")) << "solved in 10 steps";
+  window().BitInit->click();
+  press(window(), Right, 2);
+  press(window(), Left, 2);
+  press(window(), Right);
+  press(window(), Left);
+  press(window(), Down);
+  press(window(), Right, 2);
+  press(window(), Up);
+  press(window(), Right);
+  EXPECT_EQ(window().StepCount, 11);
+  EXPECT_FALSE(window().Playing) << "the eleventh step is over the limit";
+  EXPECT_NE(window().Canvas->pixel(240, 200), colourOf("Champ.bmp"));
   EXPECT_EQ(errors().size(), 1) << errors().join('\n').toStdString();
 }
 
@@ -415,19 +425,20 @@ TEST_F(Collections, ImportStopsAtAFullDiskAndSaysWhatWasWritten) {
   folder.writeFile("four.xsb", Four);
   const auto before = folder.files("DATA");
   {
-    // Hall's file is 63 bytes, Corner's 109.
+    // Hall's file is 64 bytes, Corner's 110.
     const FullDisk full(100);
     import("four.xsb");
   }
   auto expected = before;
-  expected["DATA/M54.mzf"] = levelFile({"#####", "#@$.#", "#####"}, 1, 54);
+  expected["DATA/M54.mzf"] = levelFile({"#####", "#@$.#", "#####"}, 10, 54);
   EXPECT_EQ(folder.files("DATA"), expected) << "what was written stays, nothing else is left";
   ASSERT_EQ(errors().size(), 2);
   EXPECT_TRUE(errors()[0].contains("M55.mzf")) << errors()[0].toStdString();
   EXPECT_TRUE(errors()[1].contains("Twins"));
   ASSERT_EQ(infos.size(), 1);
   EXPECT_TRUE(infos.front().contains("迷路 1 面")) << infos.front().toStdString();
-  EXPECT_TRUE(infos.front().contains("どれも求まった最短手数")) << infos.front().toStdString();
+  EXPECT_TRUE(infos.front().contains("最短手数の 1.5 倍（10 歩単位に切り上げ）: 1 面"))
+      << infos.front().toStdString();
   EXPECT_TRUE(infos.front().contains("書けなかった迷路: 2 面")) << infos.front().toStdString();
 }
 
@@ -475,7 +486,7 @@ TEST_P(BadLevels, AreRefusedNamingTheLevelAndTheLine) {
   EXPECT_TRUE(errors()[1].contains(where + QStringLiteral(": ") + reason))
       << errors()[1].toStdString();
   auto expected = before;
-  expected["DATA/M54.mzf"] = levelFile({"#####", "#@$.#", "#####"}, 1, 54);
+  expected["DATA/M54.mzf"] = levelFile({"#####", "#@$.#", "#####"}, 10, 54);
   EXPECT_EQ(folder.files(), expected) << "only the good level is written";
 }
 

@@ -1,0 +1,328 @@
+// Importing a collection: every good level written as a level file of its own, in the
+// collection's order. The step limits are proven on worker threads while the window goes on
+// drawing and ticking; a dialog shows how far the import has come and lets the player stop it.
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QTimer>
+#include <algorithm>
+#include <chrono>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "app/tban.h"
+#include "game/format/maze_text.h"
+#include "game/levels/import_limit.h"
+#include "game/levels/maze_convert.h"
+#include "platform/game_error.h"
+#include "platform/text_file.h"
+#include "records/clock_text.h"
+#include "records/collection_read.h"
+#include "records/limit_pool.h"
+
+namespace boxyard {
+namespace {
+
+using levels::ImportLimit;
+using levels::LimitSource;
+
+// The wall-clock time each level's solve may take: the budget our solver is measured and tuned
+// for, and the one the help for the next move has. Most levels are settled in a fraction of it;
+// a thousand levels that all need it take under an hour and a half on two cores, with the
+// window free meanwhile, and a level not proven in it still gets the best solution found.
+constexpr std::chrono::seconds ProofBudget{10};
+
+// How often the window looks at the pool: the dialog follows the import, and the import's end
+// is seen, within this.
+constexpr int LookMs = 40;
+
+// What became of the good levels.
+struct Outcome {
+  std::vector<int32_t> written;
+  int proven = 0;          // limits from the proven fewest moves
+  int found = 0;           // from a solution found in the time
+  int none = 0;            // no solution: the limit of an unsolved level
+  int notWritten = 0;      // left after a write failed
+  int notProven = 0;       // left when the import was cancelled
+  bool cancelled = false;  // by the player, or by the application quitting
+  QStringList faults;      // levels whose proof failed, with the reason
+  QStringList notices;     // write failures, in the game's words
+};
+
+// One import: the pool proves the limits and writes each level as its limit arrives, in the
+// collection's order, off the window's thread (a write waits for the disk); the window's
+// thread shows the progress and takes the player's cancel. It ends when every level is
+// written or, after a cancel or a write failure, when the pool's threads have stopped.
+class ImportRun {
+ public:
+  // Writes a level under the next free number and gives the number; throws GameError. Runs on
+  // the pool's delivering thread.
+  using Write = std::function<int32_t(const levels::Level&, int32_t limit)>;
+
+  ImportRun(std::vector<const CollectionEntry*> levels, QString name, ProgressDialog& dialog,
+            levels::ImportProver prover, Write write)
+      : levels_(std::move(levels)),
+        name_(std::move(name)),
+        dialog_(dialog),
+        prover_(std::move(prover)),
+        write_(std::move(write)) {}
+  ImportRun(const ImportRun&) = delete;
+  ImportRun& operator=(const ImportRun&) = delete;
+  ~ImportRun() = default;
+
+  // Runs the import in an event loop of its own, so the window goes on meanwhile.
+  Outcome exec() {
+    elapsed_.start();
+    std::vector<levels::Level> boards;
+    boards.reserve(levels_.size());
+    for (const CollectionEntry* entry : levels_) boards.push_back(*entry->level);
+    pool_ = std::make_unique<LimitPool>(
+        std::move(boards), prover_, ProofBudget, limitWorkers(),
+        [this](size_t index, const LimitPool::Result& result) { return deliver(index, result); });
+    dialog_.open(
+        QStringLiteral("コレクションの取り込み"),
+        QStringLiteral("%1 の迷路 %2 面を迷路ファイルにしています。最大歩数を決めるため、"
+                       "1 面につき %3 秒まで最短手数を調べます。")
+            .arg(name_, QString::number(levels_.size()), QString::number(ProofBudget.count())),
+        [this] { cancel(); });
+    show();
+    QObject::connect(&look_, &QTimer::timeout, [this] {
+      show();
+      endWhenDone();
+    });
+    look_.start(LookMs);
+    loop_.exec();
+    look_.stop();
+    // The loop also ends when the application quits: what is under way stops here.
+    if (!over_) cancel();
+    // Joins the threads: at once unless the application quits.
+    pool_.reset();
+    dialog_.close();
+    // Only now is the delivering thread's part of the outcome ours to read.
+    outcome_.cancelled = cancelled_;
+    const int left = static_cast<int>(levels_.size() - outcome_.written.size());
+    if (!outcome_.notices.isEmpty()) {
+      outcome_.notWritten = left;
+    } else if (cancelled_) {
+      outcome_.notProven = left;
+    }
+    return std::move(outcome_);
+  }
+
+ private:
+  // On the pool's delivering thread: writes level `index`; false stops the import.
+  bool deliver(size_t index, const LimitPool::Result& result) {
+    ImportLimit limit = result.limit;
+    // Only our cancel stops a proof: one that stopped on its own, or failed, proved nothing.
+    if (!result.fault.empty() || limit.source == LimitSource::kCancelled) {
+      limit = {LimitSource::kNone, 0, levels::kUnsolvedLimit};
+    }
+    try {
+      outcome_.written.push_back(write_(*levels_[index]->level, limit.limit));
+    } catch (const GameError& error) {
+      // A full disk or a read-only folder: what is written stays, the rest is not tried.
+      outcome_.notices << error.message();
+      return false;
+    } catch (const std::exception& error) {
+      outcome_.notices << QStringLiteral("内部エラー: %1").arg(QString::fromUtf8(error.what()));
+      return false;
+    }
+    if (!result.fault.empty()) {
+      outcome_.faults << QStringLiteral("%1（内部エラー: %2）")
+                             .arg(entryLabel(*levels_[index]),
+                                  QString::fromStdString(result.fault));
+    }
+    int& kind = limit.source == LimitSource::kProven  ? outcome_.proven
+                : limit.source == LimitSource::kFound ? outcome_.found
+                                                      : outcome_.none;
+    ++kind;
+    return true;
+  }
+
+  // The player asks to stop: nothing more is written, and the proofs stop.
+  void cancel() {
+    if (cancelled_ || over_) return;
+    cancelled_ = true;
+    pool_->cancel();
+  }
+
+  void endWhenDone() {
+    if (over_ || !pool_->idle()) return;
+    show();  // the last word: what was written in the end
+    over_ = true;
+    loop_.quit();
+  }
+
+  void show() {
+    if (over_) return;
+    Progress progress;
+    const size_t done = pool_->delivered();
+    progress.done = static_cast<int>(done);
+    progress.total = static_cast<int>(levels_.size());
+    if (cancelled_) {
+      progress.now = QStringLiteral("取り消しています…");
+    } else if (done == levels_.size()) {
+      progress.now = QStringLiteral("すべて書きました");
+    } else if (const std::optional<size_t> first = pool_->firstBusy()) {
+      progress.now = QStringLiteral("最短手数を調べています: %1").arg(entryLabel(*levels_[*first]));
+      if (const size_t busy = pool_->busyCount(); busy > 1) {
+        progress.now += QStringLiteral("（ほか %1 面も同時に）").arg(busy - 1);
+      }
+    } else if (const std::optional<size_t> writing = pool_->delivering()) {
+      progress.now =
+          QStringLiteral("迷路ファイルを書いています: %1").arg(entryLabel(*levels_[*writing]));
+    } else if (pool_->idle()) {
+      progress.now = QStringLiteral("止めています…");  // a write failed
+    } else {
+      // The workers are starting on the next level.
+      progress.now = QStringLiteral("最短手数を調べています: %1").arg(entryLabel(*levels_[done]));
+    }
+    const auto seconds = static_cast<int32_t>(elapsed_.elapsed() / 1000);
+    progress.tally = QStringLiteral("%1 / %2 面を書きました　経過時間 %3")
+                         .arg(progress.done)
+                         .arg(progress.total)
+                         .arg(elapsedText(seconds));
+    dialog_.show(progress);
+  }
+
+  const std::vector<const CollectionEntry*> levels_;
+  const QString name_;
+  ProgressDialog& dialog_;
+  const levels::ImportProver prover_;
+  const Write write_;
+  // Written by the delivering thread until the pool is gone.
+  Outcome outcome_;
+  bool cancelled_ = false;  // the player cancelled, or the application quits
+  bool over_ = false;       // the loop has been told to end
+  QElapsedTimer elapsed_;
+  QEventLoop loop_;
+  QTimer look_;
+  std::unique_ptr<LimitPool> pool_;  // last: its threads end before anything they use goes
+};
+
+// Level numbers as short runs: M54.mzf 〜 M56.mzf、M58.mzf
+QString numberRuns(const std::vector<int32_t>& numbers) {
+  QStringList runs;
+  for (size_t i = 0; i < numbers.size();) {
+    size_t end = i;
+    while (end + 1 < numbers.size() && numbers[end + 1] == numbers[end] + 1) ++end;
+    const QString first = QStringLiteral("M%1.mzf").arg(numbers[i]);
+    runs << (end == i ? first : first + QStringLiteral(" 〜 M%1.mzf").arg(numbers[end]));
+    i = end + 1;
+  }
+  return runs.join(QStringLiteral("、"));
+}
+
+// A list for a message box: a long one would not fit.
+QString shortList(QStringList lines) {
+  constexpr qsizetype Listed = 20;
+  const qsizetype count = lines.size();
+  if (count > Listed) {
+    lines = lines.mid(0, Listed);
+    lines << QStringLiteral("ほか %1 面").arg(count - Listed);
+  }
+  return lines.join(QLatin1Char('\n'));
+}
+
+// How the limits of the written levels were set, kind by kind.
+QString limitLines(const Outcome& outcome) {
+  QStringList lines{QStringLiteral("最大歩数の決め方:")};
+  if (outcome.proven > 0) {
+    lines
+        << QStringLiteral("　最短手数の 1.5 倍（10 歩単位に切り上げ）: %1 面").arg(outcome.proven);
+  }
+  if (outcome.found > 0) {
+    lines << QStringLiteral("　見つかった解（最短とは限りません）の手数の 1.5 倍: %1 面")
+                 .arg(outcome.found);
+  }
+  if (outcome.none > 0) {
+    lines << QStringLiteral("　解が見つからなかったので %1: %2 面")
+                 .arg(levels::kUnsolvedLimit)
+                 .arg(outcome.none);
+  }
+  return lines.join(QLatin1Char('\n'));
+}
+
+}  // namespace
+
+void Tban::TorikomiClick() {
+  const std::optional<QString> chosen = files().openCollection(QString());
+  if (!chosen) return;  // a cancelled dialog writes nothing
+  const std::string text = readChosenFile(*chosen);
+  if (levels::looksLikeLevelFile(text)) {
+    throw GameError(QStringLiteral("%1 は迷路ファイルです。取り込めるのは迷路を集めたテキストです。"
+                                   "迷路ファイルは「ゲーム指名」で開けます")
+                        .arg(*chosen));
+  }
+  const std::vector<CollectionEntry> found = readCollection(text);
+  const QString name = QFileInfo(*chosen).fileName();
+  if (found.empty()) throw GameError(QStringLiteral("%1 には迷路がありません").arg(*chosen));
+
+  QStringList refused;  // what is wrong with each refused level
+  std::vector<const CollectionEntry*> good;
+  for (const CollectionEntry& entry : found) {
+    if (entry.level) {
+      good.push_back(&entry);
+    } else {
+      refused << faultText(entry);
+    }
+  }
+  Outcome outcome;
+  if (!good.empty()) {
+    // A walk under way would go on moving the man under the dialog.
+    stopWalk();
+    WidgetProgressDialog shown(this);
+    ProgressDialog& dialog = platform_.progress ? *platform_.progress : shown;
+    const levels::ImportProver prover =
+        platform_.prover ? platform_.prover : levels::ImportProver(levels::proveImportLimit);
+    // On the pool's delivering thread. The start folder these read changes only at start-up
+    // and when the game ends, neither of which can happen under the dialog.
+    ImportRun run(std::move(good), name, dialog, prover,
+                  [this](const levels::Level& level, int32_t limit) {
+                    const int32_t number = freeLevelNumber();
+                    writeTextFileAtomic(levelPath(number),
+                                        formatMazeText(levels::toMazeText(level, number, limit)));
+                    return number;
+                  });
+    outcome = run.exec();
+  }
+  // The arrows reach the new levels.
+  if (!outcome.written.empty()) followLevelNumbers();
+
+  for (const QString& notice : outcome.notices) notify(notice);
+  if (!refused.isEmpty()) {
+    notify(QStringLiteral("%1 の次の迷路は取り込めませんでした（ファイルは書いていません）:\n%2")
+               .arg(name, shortList(refused)));
+  }
+  if (!outcome.faults.isEmpty()) {
+    notify(QStringLiteral(
+               "%1 の次の迷路は最短手数を調べられなかったので、最大歩数を %2 にしました:\n%3")
+               .arg(name, QString::number(levels::kUnsolvedLimit), shortList(outcome.faults)));
+  }
+
+  QString told = outcome.cancelled ? QStringLiteral("取り込みを取り消しました。\n") : QString();
+  if (outcome.written.empty()) {
+    told += QStringLiteral("%1 から書いた迷路はありません。").arg(name);
+  } else {
+    told += QStringLiteral("%1 の迷路 %2 面を、迷路ファイルとして %3 に書きました: %4。\n")
+                .arg(name, QString::number(outcome.written.size()), Dir(QStringLiteral("\\DATA")),
+                     numberRuns(outcome.written)) +
+            limitLines(outcome);
+  }
+  if (!refused.isEmpty()) {
+    told += QStringLiteral("\n取り込めなかった迷路: %1 面。").arg(refused.size());
+  }
+  if (outcome.notProven > 0) {
+    told += QStringLiteral("\n取り消したので書かなかった迷路: %1 面。").arg(outcome.notProven);
+  }
+  if (outcome.notWritten > 0) {
+    told += QStringLiteral("\n書けなかった迷路: %1 面。").arg(outcome.notWritten);
+  }
+  inform(told);
+}
+
+}  // namespace boxyard
