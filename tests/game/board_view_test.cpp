@@ -26,10 +26,6 @@ std::vector<std::string> room(int cols, int rows) {
   return lines;
 }
 
-void finishWalk(Tban& game) {
-  for (int ticks = 0; game.walking() && ticks < 1000; ++ticks) game.run([&] { game.WalkTimer(); });
-}
-
 TEST(BoardView, ALevelTooLargeForFortyEightPixelCellsIsDrawnWholeLeftOfThePanel) {
   LevelGame game(levelText(room(26, 24), 999), Players::Real);
   game->show();

@@ -17,10 +17,6 @@ bool answered(Tban& game) {
   return QTest::qWaitFor([&] { return !game.thinking(); }, 15000);
 }
 
-void finishWalk(Tban& game) {
-  for (int ticks = 0; game.walking() && ticks < 1000; ++ticks) game.run([&] { game.WalkTimer(); });
-}
-
 const std::vector<std::string> TwoItems = {"#######",  //
                                            "#.    #",  //
                                            "# $   #",  //

@@ -14,14 +14,6 @@
 namespace boxyard::test {
 namespace {
 
-void clickBoard(Tban& game, int32_t c, int32_t r, Qt::MouseButton button = Qt::LeftButton) {
-  QTest::mouseClick(game.Canvas, button, {}, QPoint(32 + 48 * c + 20, 32 + 48 * r + 20));
-}
-
-void finishWalk(Tban& game) {
-  for (int ticks = 0; game.walking() && ticks < 1000; ++ticks) game.run([&] { game.WalkTimer(); });
-}
-
 std::vector<int32_t> cells(const Tban& game) {
   std::vector<int32_t> all;
   for (int32_t c = 0; c < game.BoardCols; ++c) {

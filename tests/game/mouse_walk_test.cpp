@@ -13,21 +13,6 @@
 namespace boxyard::test {
 namespace {
 
-// A click on board cell (c, r) at play scale, as the window system delivers it.
-void clickBoard(Tban& game, int32_t c, int32_t r, Qt::MouseButton button = Qt::LeftButton) {
-  QTest::mouseClick(game.Canvas, button, {}, QPoint(32 + 48 * c + 20, 32 + 48 * r + 20));
-}
-
-// Runs the walk's timer until the walk is over; the number of ticks it took.
-int finishWalk(Tban& game) {
-  int ticks = 0;
-  while (game.walking() && ticks < 1000) {
-    game.run([&] { game.WalkTimer(); });
-    ++ticks;
-  }
-  return ticks;
-}
-
 // A room with a wall to walk round and an item in the way.
 const std::vector<std::string> Room = {"#########",  //
                                        "#@   #  #",  //

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QTest>
 
 #include "app/tban.h"
 #include "game/keys.h"
@@ -25,6 +26,21 @@ inline void press(Tban& game, int32_t key, int times = 1) {
 // The colour of the fixture picture of that file name.
 inline QRgb colourOf(const char* file) {
   return fixtureColour(QString::fromLatin1(file)).rgb();
+}
+
+// A click on board cell (c, r) of 48-pixel cells, as the window system delivers it.
+inline void clickBoard(Tban& game, int32_t c, int32_t r, Qt::MouseButton button = Qt::LeftButton) {
+  QTest::mouseClick(game.Canvas, button, {}, QPoint(32 + 48 * c + 20, 32 + 48 * r + 20));
+}
+
+// Runs the walk's timer until the walk is over; the number of ticks it took.
+inline int finishWalk(Tban& game) {
+  int ticks = 0;
+  while (game.walking() && ticks < 1000) {
+    game.run([&] { game.WalkTimer(); });
+    ++ticks;
+  }
+  return ticks;
 }
 
 // The pixel in the middle of board cell (c, r).
