@@ -229,6 +229,9 @@ void Tban::buildLayout() {
   WalkTim = new QTimer(this);
   WalkTim->setObjectName(QStringLiteral("WalkTim"));
   WalkTim->setInterval(15);  // 30 steps in under half a second, each one shown
+  ThinkTim = new QTimer(this);
+  ThinkTim->setObjectName(QStringLiteral("ThinkTim"));
+  ThinkTim->setInterval(20);
 }
 
 void Tban::paintSurfaceLabels() {

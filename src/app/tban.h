@@ -162,7 +162,8 @@ class Tban : public QMainWindow {
   QLineEdit* EdtPT = nullptr;
   QTimer* PTim = nullptr;
   QTimer* NTim = nullptr;
-  QTimer* WalkTim = nullptr;  // steps a walk to a clicked cell
+  QTimer* WalkTim = nullptr;   // steps a walk to a clicked cell
+  QTimer* ThinkTim = nullptr;  // looks for the solver's answer while it thinks
 
   // ---- Start-up and shutdown (app/) ----------------------------------------------------------
   void FormCreate();
@@ -227,6 +228,8 @@ class Tban : public QMainWindow {
   // 格納済みの荷物に印: a mark on every item on a storage place, remembered between runs.
   void MarkStoredClick();
   [[nodiscard]] bool thinking() const { return thinking_ != nullptr; }
+  // The think timer's tick: hands on the solver's answer once it has one.
+  void ThinkTimer();
   // Stops the solver; what it would have found is not shown.
   void stopThinking();
   // The next push the last 次の一手 showed: the item and the way it goes.
@@ -444,8 +447,11 @@ class Tban : public QMainWindow {
   std::vector<int32_t> deadFinderWalls_;             // the walls and places it was made for
   bool assisted_ = false;                            // the attempt has played the solver's solution
   // The solver at work on another thread, and what to do with its answer.
+  // The worker only writes `solution` and then sets `done`; the window looks on its timer.
   struct Thinking {
-    std::shared_ptr<std::atomic<bool>> cancel = std::make_shared<std::atomic<bool>>(false);
+    std::atomic<bool> cancel{false};
+    std::atomic<bool> done{false};
+    levels::Solution solution;
     std::thread worker;
     void (Tban::*then)(const levels::Solution&) = nullptr;
   };

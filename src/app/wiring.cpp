@@ -24,6 +24,7 @@ void Tban::connectControls() {
   connect(Maxstep, &QLineEdit::textChanged, this, [this] { run([this] { MaxstepChange(); }); });
   connect(PTim, &QTimer::timeout, this, [this] { run([this] { PTimTimer(); }); });
   connect(WalkTim, &QTimer::timeout, this, [this] { run([this] { WalkTimer(); }); });
+  connect(ThinkTim, &QTimer::timeout, this, [this] { run([this] { ThinkTimer(); }); });
   connect(View, &ClientView::shownResized, this, [this] { run([this] { refitBoard(); }); });
   connect(Canvas, &Surface::mousePressed, this,
           [this](Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) {

@@ -3,8 +3,8 @@
 // ticks meanwhile; a key, a click or the same command again stops it.
 #include <QAction>
 #include <QGuiApplication>
-#include <QMetaObject>
 #include <QSettings>
+#include <QTimer>
 #include <chrono>
 
 #include "app/tban.h"
@@ -49,39 +49,44 @@ void Tban::think(void (Tban::*then)(const levels::Solution&)) {
   }
   thinking_ = std::make_unique<Thinking>();
   thinking_->then = then;
-  const std::shared_ptr<std::atomic<bool>> cancel = thinking_->cancel;
-  Canvas->setCursor(Qt::BusyCursor);
-  thinking_->worker = std::thread([this, cancel, position] {
-    levels::Solution solution;
+  Thinking* task = thinking_.get();
+  task->worker = std::thread([task, position] {
     try {
       levels::SolverLimits limits;
       limits.time = HelpBudget;
-      limits.cancel = cancel.get();
-      solution = levels::solve(position, limits);
+      limits.cancel = &task->cancel;
+      task->solution = levels::solve(position, limits);
     } catch (...) {
-      solution = {};  // nothing found, nothing to show; the status says so
+      task->solution = {};  // nothing found, nothing to show; the status says so
     }
-    // The answer goes to the window's thread. A solver stopped meanwhile is forgotten there.
-    QMetaObject::invokeMethod(
-        this,
-        [this, cancel, solution] {
-          if (!thinking_ || thinking_->cancel != cancel) return;
-          thinking_->worker.join();
-          const auto then = thinking_->then;
-          thinking_.reset();
-          Canvas->unsetCursor();
-          run([this, then, &solution] { (this->*then)(solution); });
-        },
-        Qt::QueuedConnection);
+    task->done.store(true, std::memory_order_release);
   });
+  Canvas->setCursor(Qt::BusyCursor);
+  ThinkTim->start();
+}
+
+void Tban::ThinkTimer() {
+  if (!thinking_) {
+    ThinkTim->stop();
+    return;
+  }
+  if (!thinking_->done.load(std::memory_order_acquire)) return;
+  thinking_->worker.join();
+  const levels::Solution solution = std::move(thinking_->solution);
+  const auto then = thinking_->then;
+  thinking_.reset();
+  ThinkTim->stop();
+  Canvas->unsetCursor();
+  (this->*then)(solution);
 }
 
 void Tban::stopThinking() {
   if (!thinking_) return;
-  thinking_->cancel->store(true);
+  thinking_->cancel.store(true);
   // The solver looks at the flag every few milliseconds.
   thinking_->worker.join();
   thinking_.reset();
+  ThinkTim->stop();
   Canvas->unsetCursor();
 }
 

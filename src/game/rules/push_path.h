@@ -3,6 +3,7 @@
 // the rules, so a path found here is played exactly by the move keys.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -56,11 +57,12 @@ class PushPaths {
     // The chain of positions back to the start, each pushed into from the one before it.
     std::vector<size_t> chain{*last};
     while (cameBy_[chain.back()] != FromStart) chain.push_back(cameBy_[chain.back()]);
+    std::reverse(chain.begin(), chain.end());
     std::vector<Direction> steps;
     Cell itemAt = item_;
     Cell manAt = man_;
-    for (auto at = chain.rbegin(); at != chain.rend(); ++at) {
-      const auto [pushed, side] = unpack(*at);
+    for (const size_t key : chain) {
+      const auto [pushed, side] = unpack(key);
       const Direction way = Directions[side];
       // The position is the item at `pushed` with the man behind it, pushed in from before.
       const Offset offset = offsetOf(way);
