@@ -55,7 +55,9 @@ std::optional<std::string> titleOf(std::string_view line) {
   if (isQuoted(s)) {
     s.remove_prefix(1);
     if (!s.empty() && (s.back() == '\'' || s.back() == '"')) s.remove_suffix(1);
-    return std::string(s);
+    // Blanks inside the quotes go too: a title is written back as `Title: ...`, which reads
+    // back trimmed.
+    return std::string(trimLeft(trimRight(s)));
   }
   if (s.size() >= 6) {
     std::string key(s.substr(0, 6));

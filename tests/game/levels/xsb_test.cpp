@@ -159,6 +159,12 @@ TEST(XsbCollection, TakesAQuotedLineForATitleNotForARow) {
   EXPECT_EQ(entries[0].level.height, 3);
   EXPECT_EQ(entries[1].index, 2);
   EXPECT_EQ(entries[1].level.title, "Two words");
+
+  // Blanks inside the quotes are no part of it, so it writes and reads back the same.
+  const std::vector<XsbEntry> spaced = readXsbCollection("' $  Three  '\n#####\n#@$.#\n#####\n");
+  ASSERT_EQ(spaced.size(), 1u);
+  EXPECT_EQ(spaced[0].level.title, "$  Three");
+  EXPECT_EQ(readXsbCollection(writeXsbCollection({spaced[0].level}))[0].level.title, "$  Three");
 }
 
 TEST(XsbCollection, KeepsGoodLevelsBesideABadOne) {
