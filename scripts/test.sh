@@ -12,6 +12,8 @@ if [ "${1:-}" = "--sanitize" ]; then
   build="$root/build-asan"
   # Unoptimised with -O1 from the sanitizer flags: quicker to build, fast enough to run.
   options+=(-DBOXYARD_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug)
+  # Each test program as one test: a sanitized start costs about a second, paid once per program.
+  options+=(-DBOXYARD_TEST_EACH_CASE=OFF)
   # The game, its tests and the level library only: the data tools are the plain pass's, and so
   # is the data, when that pass has made it.
   if [ -f "$root/build/share/DATA/M1.mzf" ]; then
