@@ -21,11 +21,10 @@ enum class SearchMode {
   kPushes,  // A* on pushes; the man's cell is normalised to the top-left cell he can reach
   kGreedy,  // best-first on the push lower bound alone, as kPushes otherwise
   kPulls,   // as kGreedy, but from the items on their places back to the start, pulling them
-};
-
-struct Push {
-  CellIndex from = 0;  // the cell the item leaves
-  int dir = 0;
+  // Best-first over the cells of a feature space (items stored, areas of floor cut apart), one
+  // position from each cell in turn, the cheapest in moves that did not better the features.
+  // Items entering a goal room go on to their place at once.
+  kFeatures,
 };
 
 // When a search must stop whatever it has found: a deadline and a flag from another thread.
@@ -46,7 +45,7 @@ class Search {
  public:
   enum class Result {
     kSolved,     // solution() holds the pushes
-    kExhausted,  // no solution, or none cheaper than the bound
+    kExhausted,  // no solution, or none cheaper than the bound; never after macros
     kStopped,    // out of time, expansions or memory; run again to go on while memory lasts
     kCancelled,
   };

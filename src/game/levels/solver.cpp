@@ -3,68 +3,14 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "game/levels/board.h"
 #include "game/levels/search.h"
-#include "game/rules/lurd.h"
 
 namespace boxyard::levels {
 namespace {
-
-// Spells out the pushes as LURD: before each push, a shortest walk to the cell behind the item.
-class Writer {
- public:
-  explicit Writer(const Board& board)
-      : board_(board),
-        occupied_(static_cast<size_t>(board.cellCount()), 0),
-        cameFrom_(static_cast<size_t>(board.cellCount()), -1),
-        man_(board.startMan()) {
-    for (CellIndex c : board.startItems()) occupied_[c] = 1;
-  }
-
-  std::string write(const std::vector<Push>& pushes) {
-    std::string lurd;
-    for (const Push& p : pushes) {
-      walkTo(p.from - board_.step(p.dir), lurd);
-      lurd += lurdLetter({static_cast<Direction>(p.dir), true});
-      occupied_[p.from] = 0;
-      occupied_[static_cast<size_t>(p.from + board_.step(p.dir))] = 1;
-      man_ = p.from;
-    }
-    return lurd;
-  }
-
- private:
-  void walkTo(int target, std::string& lurd) {
-    std::fill(cameFrom_.begin(), cameFrom_.end(), -1);
-    std::vector<int> queue{man_};
-    cameFrom_[static_cast<size_t>(man_)] = kDirections;
-    for (size_t head = 0; head < queue.size() && queue[head] != target; ++head) {
-      for (int d = 0; d < kDirections; ++d) {
-        int next = queue[head] + board_.step(d);
-        if (cameFrom_[static_cast<size_t>(next)] == -1 && board_.isFloor(next) &&
-            !occupied_[static_cast<size_t>(next)]) {
-          cameFrom_[static_cast<size_t>(next)] = d;
-          queue.push_back(next);
-        }
-      }
-    }
-    std::string path;
-    for (int c = target; c != man_;) {
-      int d = cameFrom_[static_cast<size_t>(c)];
-      path += lurdLetter({static_cast<Direction>(d), false});
-      c -= board_.step(d);
-    }
-    lurd.append(path.rbegin(), path.rend());
-    man_ = target;
-  }
-
-  const Board& board_;
-  std::vector<uint8_t> occupied_;
-  std::vector<int> cameFrom_;  // direction of the step into each cell; kDirections at the start
-  int man_;
-};
 
 // The best solution in hand and what it is proven to be.
 struct Found {
@@ -73,14 +19,17 @@ struct Found {
 };
 
 // Shares of the time budget at which each stage must stop. The quick searches, pushing from the
-// start and pulling from the end, have a fifth each; with a solution in hand the search for the
-// fewest moves gets the most of the rest and the one for the fewest pushes what is left.
-// Without one, the moves search has a little more, then the quick searches go on in turn.
-constexpr double kPushingShare = 0.2;
-constexpr double kPullingShare = 0.4;
+// start, pulling from the end and over features, have a seventh each; with a solution in hand
+// the search for the fewest moves gets the most of the rest and the one for the fewest pushes
+// what is left. Without one, the moves search has a little more, then the quick searches go on
+// in turn.
+constexpr double kPushingShare = 0.15;
+constexpr double kPullingShare = 0.3;
+constexpr double kFeaturesShare = 0.45;
 constexpr double kMovesShareFound = 0.9;
 constexpr double kMovesShare = 0.55;
-constexpr double kPushingAgainShare = 0.775;
+constexpr double kPushingAgainShare = 0.7;
+constexpr double kPullingAgainShare = 0.85;
 
 class Stages {
  public:
@@ -100,6 +49,10 @@ class Stages {
       if (pushing_) pulling_->meet(*pushing_);
       if (auto done = quickStage(pulling_, quickFirst, kPullingShare)) return *done;
     }
+    if (!found_ && limits_.greedySearchPositions > 0) {
+      features_ = std::make_unique<Search>(board_, SearchMode::kFeatures);
+      if (auto done = quickStage(features_, quickFirst, kFeaturesShare)) return *done;
+    }
     if (limits_.moveSearchPositions > 0) {
       Search moves(board_, SearchMode::kMoves);
       if (found_) moves.setBound(static_cast<uint32_t>(found_->lurd.size()));
@@ -115,14 +68,11 @@ class Stages {
         return *done;
       }
     }
-    if (!found_ && pushing_) {
-      if (auto done = quickStage(pushing_, limits_.greedySearchPositions,
-                                 pulling_ ? kPushingAgainShare : 1.0)) {
-        return *done;
-      }
-    }
-    if (!found_ && pulling_) {
-      if (auto done = quickStage(pulling_, limits_.greedySearchPositions, 1.0)) return *done;
+    const std::pair<std::unique_ptr<Search>*, double> again[] = {
+        {&pushing_, kPushingAgainShare}, {&pulling_, kPullingAgainShare}, {&features_, 1.0}};
+    for (const auto& [search, share] : again) {
+      if (found_ || !*search) continue;
+      if (auto done = quickStage(*search, limits_.greedySearchPositions, share)) return *done;
     }
     return found_ ? finish(SolveStatus::kSolved, Optimality::kNone) : finish(SolveStatus::kGaveUp);
   }
@@ -139,6 +89,7 @@ class Stages {
       keep(search->solution());
       pushing_.reset();
       pulling_.reset();
+      features_.reset();
     }
     return std::nullopt;
   }
@@ -163,7 +114,7 @@ class Stages {
   // searches leave.
   Search::Result runStage(Search& search, size_t positions, double share) {
     size_t held = 0;
-    for (const auto* other : {pushing_.get(), pulling_.get()}) {
+    for (const auto* other : {pushing_.get(), pulling_.get(), features_.get()}) {
       if (other != nullptr && other != &search) held += other->bytes();
     }
     SearchBudget budget;
@@ -182,9 +133,7 @@ class Stages {
     return r;
   }
 
-  void keep(const std::vector<Push>& pushes) {
-    found_ = Found{pushes, Writer(board_).write(pushes)};
-  }
+  void keep(const std::vector<Push>& pushes) { found_ = Found{pushes, writeLurd(board_, pushes)}; }
 
   Solution finish(SolveStatus status, Optimality optimality = Optimality::kNone) {
     Solution s;
@@ -206,6 +155,7 @@ class Stages {
   std::optional<Found> found_;
   std::unique_ptr<Search> pushing_;  // the quick searches while they have found nothing
   std::unique_ptr<Search> pulling_;
+  std::unique_ptr<Search> features_;
   size_t explored_ = 0;
   size_t peakBytes_ = 0;
 };
