@@ -1,8 +1,8 @@
 // Storage places side by side make a goal room when they cannot be filled in any order: filled
 // wrongly, the items in front wall off the places behind them. Which places may take an item
 // next is found backwards: with the room full, an item that can be pulled out of it is one that
-// may be stored last. A quick search may then push an item that enters a room straight on to a
-// place it may fill, as one move.
+// may be stored last. A quick search may then push an item all the way to a place its room may
+// fill next, as one move.
 #pragma once
 
 #include <cstdint>

@@ -1,6 +1,7 @@
 #include "game/levels/search.h"
 
 #include <algorithm>
+#include <array>
 #include <unordered_map>
 
 #include "game/levels/deadlock.h"
@@ -106,7 +107,8 @@ class Search::Impl {
       if (!popOpen(key)) break;
       const uint32_t index = nodeOfKey(key);
       Node& node = node_(index);
-      if (node.closed || key != keyOf(node, index)) continue;
+      // The search over features holds each position twice, under two orders.
+      if (node.closed || (mode_ != SearchMode::kFeatures && key != keyOf(node, index))) continue;
       if (isBounded() && node.g + node.h >= costBound_) continue;
       node.closed = 1;
       if (!isGreedy() && node.h == 0) {
@@ -118,8 +120,7 @@ class Search::Impl {
       if (solvedNode_ != kNoParent) return Result::kSolved;
       if (full_) return Result::kStopped;
     }
-    // Macros leave out pushes, so running out of positions then proves nothing.
-    return macros_ ? Result::kStopped : Result::kExhausted;
+    return Result::kExhausted;
   }
 
   [[nodiscard]] std::vector<Push> solution() const {
@@ -341,8 +342,6 @@ class Search::Impl {
     for (const Candidate& c : candidates_) {
       const CellIndex item = current_[c.item];
       const auto target = static_cast<CellIndex>(item + board_.step(c.dir));
-      // Items enter goal rooms only by the macros of pack().
-      if (macros_ && entersRoom(item, target)) continue;
       // The man ends behind the item pushed, or beyond the item pulled.
       const auto manCell = static_cast<CellIndex>(pulls ? target + board_.step(c.dir) : item);
       // The search over features weighs moves in offer().
@@ -439,26 +438,40 @@ class Search::Impl {
   }
 
   void pushOpen(uint64_t key) {
-    std::vector<uint64_t>& open =
-        mode_ == SearchMode::kFeatures ? featureCells_[openCell_].open : open_;
+    if (mode_ != SearchMode::kFeatures) {
+      heapPush(open_, key);
+      return;
+    }
+    // Cheapest in moves that did not better the features first, and nearest the end first.
+    const uint32_t index = nodeOfKey(key);
+    FeatureCell& cell = featureCells_[openCell_];
+    heapPush(cell.open[0], key);
+    heapPush(cell.open[1], openKey(node_(index).h, 0, index));
+  }
+
+  void heapPush(std::vector<uint64_t>& open, uint64_t key) {
     if (open.size() == open.capacity()) {
       const size_t more = std::max<size_t>(open.capacity(), 1024);
       if (!fits((open.capacity() + more) * sizeof(uint64_t))) return;
       open.reserve(open.capacity() + more);
-      if (mode_ == SearchMode::kFeatures) cellsBytes_ += more * sizeof(uint64_t);
+      if (&open != &open_) cellsBytes_ += more * sizeof(uint64_t);
     }
     open.push_back(key);
     std::push_heap(open.begin(), open.end(), std::greater<>());
   }
 
-  // The next position to expand; the search over features takes one from each cell in turn.
+  // The next position to expand. The search over features takes one from each cell in turn,
+  // from each cell by its two orders in turn.
   bool popOpen(uint64_t& key) {
     std::vector<uint64_t>* open = &open_;
     if (mode_ == SearchMode::kFeatures) {
       open = nullptr;
       for (size_t tries = 0; tries < featureCells_.size() && open == nullptr; ++tries) {
         turn_ = (turn_ + 1) % featureCells_.size();
-        if (!featureCells_[turn_].open.empty()) open = &featureCells_[turn_].open;
+        FeatureCell& cell = featureCells_[turn_];
+        cell.order ^= 1;
+        if (cell.open[cell.order].empty()) cell.order ^= 1;
+        if (!cell.open[cell.order].empty()) open = &cell.open[cell.order];
       }
       if (open == nullptr) return false;
       expanding_ = featureCells_[turn_].features;
@@ -501,7 +514,7 @@ class Search::Impl {
     auto [it, fresh] =
         cellOfFeatures_.try_emplace(features, static_cast<uint32_t>(featureCells_.size()));
     if (fresh) {
-      featureCells_.push_back({features, {}});
+      featureCells_.push_back({features, 0, {}});
       cellsBytes_ += sizeof(FeatureCell) + 4 * sizeof(void*);
     }
     return it->second;
@@ -578,12 +591,6 @@ class Search::Impl {
         }
       }
     }
-  }
-
-  // Whether a push from `item` to `target` brings the item into a goal room from outside it.
-  [[nodiscard]] bool entersRoom(CellIndex item, CellIndex target) const {
-    const int room = rooms_.roomOf(target);
-    return room >= 0 && rooms_.roomOf(item) != room;
   }
 
   // The pushes of the macro that leads from node `parent` to node `child`, found again.
@@ -809,7 +816,8 @@ class Search::Impl {
   static constexpr uint32_t kAreaBits = 8;
   struct FeatureCell {
     uint32_t features;
-    std::vector<uint64_t> open;
+    uint32_t order;  // the heap to take from next
+    std::array<std::vector<uint64_t>, 2> open;
   };
   std::vector<FeatureCell> featureCells_;
   std::unordered_map<uint32_t, uint32_t> cellOfFeatures_;

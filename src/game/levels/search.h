@@ -22,8 +22,9 @@ enum class SearchMode {
   kGreedy,  // best-first on the push lower bound alone, as kPushes otherwise
   kPulls,   // as kGreedy, but from the items on their places back to the start, pulling them
   // Best-first over the cells of a feature space (items stored, areas of floor cut apart), one
-  // position from each cell in turn, the cheapest in moves that did not better the features.
-  // Items entering a goal room go on to their place at once.
+  // position from each cell in turn, taken from each cell by two orders in turn: the fewest
+  // moves that did not better the features, and the push lower bound. Besides single pushes,
+  // an item that can go all the way to a place its goal room may fill next goes there at once.
   kFeatures,
 };
 
@@ -45,7 +46,7 @@ class Search {
  public:
   enum class Result {
     kSolved,     // solution() holds the pushes
-    kExhausted,  // no solution, or none cheaper than the bound; never after macros
+    kExhausted,  // no solution, or none cheaper than the bound
     kStopped,    // out of time, expansions or memory; run again to go on while memory lasts
     kCancelled,
   };

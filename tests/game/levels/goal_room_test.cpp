@@ -145,16 +145,15 @@ TEST(FeatureSearch, PushesItemsIntoAGoalRoomInPackingOrder) {
   EXPECT_LT(search.explored(), 50u);
 }
 
-TEST(FeatureSearch, RunningOutAfterMacrosProvesNothing) {
-  // No push at all: the items block each other. The plain search proves the level lost; the
-  // search with goal-room macros, which leaves pushes out, only stops.
+TEST(FeatureSearch, ProvesALevelLostWhenItRunsOut) {
+  // The macros come on top of the single pushes, so running out of positions still proves the
+  // level lost. Here no push is possible at all: the items block each other.
   const Board board(
       xsbLevel("#######\n"
                "#..$$@#\n"
                "#######\n"));
   ASSERT_EQ(GoalRooms(board).count(), 1);
-  EXPECT_EQ(Search(board, SearchMode::kGreedy).run({}), Search::Result::kExhausted);
-  EXPECT_EQ(Search(board, SearchMode::kFeatures).run({}), Search::Result::kStopped);
+  EXPECT_EQ(Search(board, SearchMode::kFeatures).run({}), Search::Result::kExhausted);
 }
 
 }  // namespace

@@ -148,8 +148,8 @@ TEST(SolverAgainstOracle, AgreesOnRandomRooms) {
     const int moves = oracle(level, false);
     const int pushes = oracle(level, true);
 
-    // The search over features alone: its goal-room macros leave pushes out, so it may miss a
-    // solution, but what it finds must play, and it must never call a level lost.
+    // The search over features alone, with its goal-room macros: it solves what can be solved,
+    // and what it finds plays.
     const Board board(level);
     Search features(board, SearchMode::kFeatures);
     const Search::Result found = features.run({});
@@ -163,11 +163,11 @@ TEST(SolverAgainstOracle, AgreesOnRandomRooms) {
     if (moves == kUnsolvable) {
       ++unsolvable;
       EXPECT_EQ(best.status, SolveStatus::kUnsolvable) << rows;
-      EXPECT_NE(found, Search::Result::kSolved) << rows;
+      EXPECT_EQ(found, Search::Result::kExhausted) << rows;
       continue;
     }
     ++solvable;
-    EXPECT_NE(found, Search::Result::kExhausted) << rows;
+    EXPECT_EQ(found, Search::Result::kSolved) << rows;
     ASSERT_EQ(best.status, SolveStatus::kSolved) << rows;
     EXPECT_EQ(best.optimality, Optimality::kMoves) << rows;
     EXPECT_EQ(best.moves, moves) << rows;
