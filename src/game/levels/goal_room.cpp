@@ -14,7 +14,8 @@ constexpr int kStart = -1;
 ItemPaths::ItemPaths(const Board& board)
     : board_(board),
       stamp_(static_cast<size_t>(board.cellCount()), 0),
-      parent_(static_cast<size_t>(board.cellCount()) * kDirections, kUnseen) {}
+      parent_(static_cast<size_t>(board.cellCount()) * kDirections, kUnseen),
+      sourceStamp_(static_cast<size_t>(board.cellCount()), 0) {}
 
 void ItemPaths::reach(const std::vector<uint8_t>& occupied, int item, int man) {
   ++stampNow_;
@@ -69,6 +70,28 @@ bool ItemPaths::pushes(const std::vector<uint8_t>& occupied, CellIndex from, Cel
   }
   std::reverse(path.begin(), path.end());
   return true;
+}
+
+void ItemPaths::markSources(const std::vector<uint8_t>& occupied, CellIndex to) {
+  ++sourceNow_;
+  queue_.assign(1, to);
+  sourceStamp_[to] = sourceNow_;
+  for (size_t head = 0; head < queue_.size(); ++head) {
+    const int item = queue_[head];
+    for (int d = 0; d < kDirections; ++d) {
+      // Pulled back from `item`: it came from `from`, pushed by the man at `behind`. He may
+      // stand where the item started, so an item there does not stop him.
+      const int from = item - board_.step(d);
+      const int behind = from - board_.step(d);
+      const auto f = static_cast<size_t>(from);
+      if (sourceStamp_[f] == sourceNow_ || !board_.isFloor(from) || !board_.isFloor(behind)) {
+        continue;
+      }
+      sourceStamp_[f] = sourceNow_;
+      // An item found is the one that moves; no other gets past it.
+      if (!occupied[f]) queue_.push_back(from);
+    }
+  }
 }
 
 int ItemPaths::pullsOut(const std::vector<uint8_t>& occupied, CellIndex from,

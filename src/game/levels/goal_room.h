@@ -25,6 +25,14 @@ class ItemPaths {
   bool pushes(const std::vector<uint8_t>& occupied, CellIndex from, CellIndex man, CellIndex to,
               std::vector<Push>& path);
 
+  // Marks the items of `occupied` that may be pushed to `to` as far as walls and the other items
+  // let them, wherever the man may be: a quick test before pushes(), which finds no way for an
+  // item left unmarked. Read with mayReach().
+  void markSources(const std::vector<uint8_t>& occupied, CellIndex to);
+  [[nodiscard]] bool mayReach(int cell) const {
+    return sourceStamp_[static_cast<size_t>(cell)] == sourceNow_;
+  }
+
   // The fewest pulls that bring the item at `from` to a cell `inside` does not mark, the man
   // starting beside it on any side; -1 when it cannot leave.
   int pullsOut(const std::vector<uint8_t>& occupied, CellIndex from,
@@ -44,6 +52,8 @@ class ItemPaths {
   // States are an item's cell and the side the man stands on: cell * kDirections + side.
   std::vector<int> parent_;  // the state before, kStart, or kUnseen
   std::vector<int> queue_;
+  std::vector<uint32_t> sourceStamp_;
+  uint32_t sourceNow_ = 0;
 };
 
 // The goal rooms of a level: places side by side, at most kMaxPlaces of them, some of which can

@@ -125,22 +125,25 @@ class Search::Impl {
 
   [[nodiscard]] std::vector<Push> solution() const {
     if (solvedNode_ == kNoParent) return {};
-    if (partnerNode_ == kNoParent || partner_ == nullptr) return path(solvedNode_);
+    if (met_ == nullptr) return path(solvedNode_);
     // Met halfway: the pushes to the position, then those from it to the end.
     const bool pulls = mode_ == SearchMode::kPulls;
-    std::vector<Push> pushes = pulls ? partner_->path(partnerNode_) : path(solvedNode_);
-    const std::vector<Push> rest = pulls ? path(solvedNode_) : partner_->path(partnerNode_);
+    std::vector<Push> pushes = pulls ? met_->path(partnerNode_) : path(solvedNode_);
+    const std::vector<Push> rest = pulls ? path(solvedNode_) : met_->path(partnerNode_);
     pushes.insert(pushes.end(), rest.begin(), rest.end());
     return pushes;
   }
 
   void meet(Impl& other) {
-    partner_ = &other;
-    other.partner_ = this;
+    partners_.push_back(&other);
+    other.partners_.push_back(this);
   }
 
   ~Impl() {
-    if (partner_ != nullptr) partner_->partner_ = nullptr;
+    for (Impl* partner : partners_) {
+      std::erase(partner->partners_, this);
+      if (partner->met_ == this) partner->met_ = nullptr;
+    }
   }
 
   // The pushes that lead from the start to `node`; for the search that pulls, from `node` to
@@ -396,7 +399,7 @@ class Search::Impl {
     if (!addNode(hash, man, g, static_cast<uint16_t>(h), parent, push)) return;
     if (isGreedy() && h == 0 && (mode_ != SearchMode::kPulls || man == startMan_)) {
       solvedNode_ = static_cast<uint32_t>(nodeCount_ - 1);
-      partnerNode_ = kNoParent;
+      met_ = nullptr;
     }
   }
 
@@ -427,10 +430,12 @@ class Search::Impl {
     table_[find(hash, next_.data(), man)] = entryOf(hash, index);
     pushOpen(keyOf(node, index));
     // A position the search going the other way has reached joins the two halves of a solution.
-    if (partner_ != nullptr && solvedNode_ == kNoParent) {
-      const uint64_t other = partner_->table_[partner_->find(hash, next_.data(), man)];
+    for (Impl* partner : partners_) {
+      if (solvedNode_ != kNoParent) break;
+      const uint64_t other = partner->table_[partner->find(hash, next_.data(), man)];
       if (other != 0) {
         solvedNode_ = index;
+        met_ = partner;
         partnerNode_ = nodeOfEntry(other);
       }
     }
@@ -572,9 +577,10 @@ class Search::Impl {
   void pack(const Node& node, uint32_t index, uint64_t itemsHashNow) {
     for (int r = 0; r < rooms_.count(); ++r) {
       for (CellIndex place : filling_.next(r, occupied_)) {
+        paths_.markSources(occupied_, place);
         for (uint32_t i = 0; i < count_; ++i) {
           const CellIndex item = current_[i];
-          if (rooms_.roomOf(item) == r) continue;
+          if (rooms_.roomOf(item) == r || !paths_.mayReach(item)) continue;
           occupied_[item] = 0;
           if (paths_.pushes(occupied_, item, node.man, place, macro_)) {
             occupied_[place] = 1;
@@ -800,8 +806,9 @@ class Search::Impl {
   size_t explored_ = 0;
   size_t sinceCheck_ = 0;
   uint32_t solvedNode_ = kNoParent;
-  Impl* partner_ = nullptr;           // the quick search going the other way, to meet halfway
-  uint32_t partnerNode_ = kNoParent;  // where they met, in the partner
+  std::vector<Impl*> partners_;       // the quick searches going the other way, to meet halfway
+  Impl* met_ = nullptr;               // the one met
+  uint32_t partnerNode_ = kNoParent;  // where they met, in the one met
   CellIndex startMan_ = 0;  // kPulls: the man's normal cell at the start, where the search ends
   bool full_ = false;       // out of memory or node numbers: the search cannot go on
 

@@ -62,7 +62,8 @@ class Search {
   void setBound(uint32_t cost);
 
   // Links a search that pushes with one that pulls: each then also ends when it reaches a
-  // position the other has reached, with the two halves joined as its solution.
+  // position the other has reached, with the two halves joined as its solution. A search may be
+  // linked with several.
   void meet(Search& other);
 
   Result run(const SearchBudget& budget);

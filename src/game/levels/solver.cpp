@@ -19,17 +19,15 @@ struct Found {
 };
 
 // Shares of the time budget at which each stage must stop. The quick searches, pushing from the
-// start, pulling from the end and over features, have a seventh each; with a solution in hand
-// the search for the fewest moves gets the most of the rest and the one for the fewest pushes
-// what is left. Without one, the moves search has a little more, then the quick searches go on
-// in turn.
-constexpr double kPushingShare = 0.15;
-constexpr double kPullingShare = 0.3;
-constexpr double kFeaturesShare = 0.45;
+// start, pulling from the end and over features, take turns until a solution is in hand, in
+// slices of the budget, the one over features (which solves the hardest levels, slowly) twice
+// as long. With a solution the search for the fewest moves gets the most of the rest and the
+// one for the fewest pushes what is left; without one, the moves search has a little, then the
+// quick searches take turns again to the end.
+constexpr double kQuickShare = 0.45;
+constexpr double kQuickSlice = 0.02;
 constexpr double kMovesShareFound = 0.9;
 constexpr double kMovesShare = 0.55;
-constexpr double kPushingAgainShare = 0.7;
-constexpr double kPullingAgainShare = 0.85;
 
 class Stages {
  public:
@@ -38,20 +36,16 @@ class Stages {
 
   Solution run() {
     if (board_.hopeless()) return finish(SolveStatus::kUnsolvable);
-    // A quarter of their positions first, so that without a clock the other searches get a turn.
-    const size_t quickFirst = std::max<size_t>(limits_.greedySearchPositions / 4, 1);
     if (limits_.greedySearchPositions > 0) {
       pushing_ = std::make_unique<Search>(board_, SearchMode::kGreedy);
-      if (auto done = quickStage(pushing_, quickFirst, kPushingShare)) return *done;
-    }
-    if (!found_ && limits_.greedySearchPositions > 0) {
       pulling_ = std::make_unique<Search>(board_, SearchMode::kPulls);
-      if (pushing_) pulling_->meet(*pushing_);
-      if (auto done = quickStage(pulling_, quickFirst, kPullingShare)) return *done;
-    }
-    if (!found_ && limits_.greedySearchPositions > 0) {
+      pulling_->meet(*pushing_);
       features_ = std::make_unique<Search>(board_, SearchMode::kFeatures);
-      if (auto done = quickStage(features_, quickFirst, kFeaturesShare)) return *done;
+      pulling_->meet(*features_);
+      // A quarter of their positions first, so that without a clock the other searches get a
+      // turn.
+      const size_t quickFirst = std::max<size_t>(limits_.greedySearchPositions / 4, 1);
+      if (auto done = quickTurns(quickFirst, kQuickShare)) return *done;
     }
     if (limits_.moveSearchPositions > 0) {
       Search moves(board_, SearchMode::kMoves);
@@ -68,11 +62,8 @@ class Stages {
         return *done;
       }
     }
-    const std::pair<std::unique_ptr<Search>*, double> again[] = {
-        {&pushing_, kPushingAgainShare}, {&pulling_, kPullingAgainShare}, {&features_, 1.0}};
-    for (const auto& [search, share] : again) {
-      if (found_ || !*search) continue;
-      if (auto done = quickStage(*search, limits_.greedySearchPositions, share)) return *done;
+    if (!found_ && pushing_) {
+      if (auto done = quickTurns(limits_.greedySearchPositions, 1.0)) return *done;
     }
     return found_ ? finish(SolveStatus::kSolved, Optimality::kNone) : finish(SolveStatus::kGaveUp);
   }
@@ -92,6 +83,33 @@ class Stages {
       features_.reset();
     }
     return std::nullopt;
+  }
+
+  // The quick searches in turn until one finds a solution, `share` of the time budget has
+  // passed, or each has expanded `positions`. Without a clock, each runs once to its positions.
+  std::optional<Solution> quickTurns(size_t positions, double share) {
+    const bool clock = limits_.time > std::chrono::steady_clock::duration::zero();
+    const std::pair<std::unique_ptr<Search>*, double> turns[] = {
+        {&pushing_, 1.0}, {&pulling_, 1.0}, {&features_, 2.0}};
+    bool going = true;
+    while (going && !found_ && (!clock || elapsedShare() < share)) {
+      going = false;
+      for (const auto& [search, slices] : turns) {
+        const size_t before = (*search)->explored();
+        const double until = clock ? std::min(share, elapsedShare() + kQuickSlice * slices) : share;
+        if (auto done = quickStage(*search, positions, until)) return done;
+        if (found_) return std::nullopt;
+        // One that went no further has used up its positions or its memory.
+        going = going || (*search)->explored() > before;
+      }
+      going = going && clock;
+    }
+    return std::nullopt;
+  }
+
+  [[nodiscard]] double elapsedShare() const {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_) /
+           std::chrono::duration<double>(limits_.time);
   }
 
   // A search that proves what it finds best; bounded by the solution in hand, it proves that one

@@ -107,6 +107,40 @@ TEST(ItemPaths, PushesAnItemTheFewestTimesAndOnlyFromWhereTheManCanStand) {
                             static_cast<CellIndex>(board.cellOf(4, 3)), path));
 }
 
+TEST(ItemPaths, MarksEveryItemThatCanBePushedToACell) {
+  // The man often stands where the item he pushes started, e.g. on its second push in a line;
+  // the item in the corner never moves.
+  const Board board(
+      xsbLevel("########\n"
+               "#$     #\n"
+               "# $ $  #\n"
+               "#@  #$ #\n"
+               "#  $ ..#\n"
+               "#   ...#\n"
+               "########\n"));
+  ItemPaths paths(board);
+  std::vector<uint8_t> occupied(static_cast<size_t>(board.cellCount()), 0);
+  for (CellIndex item : board.startItems()) occupied[item] = 1;
+  const auto corner = static_cast<CellIndex>(board.cellOf(1, 1));
+  std::vector<Push> path;
+  int found = 0;
+  for (int to = 0; to < board.cellCount(); ++to) {
+    if (!board.isFloor(to) || occupied[static_cast<size_t>(to)]) continue;
+    paths.markSources(occupied, static_cast<CellIndex>(to));
+    EXPECT_FALSE(paths.mayReach(corner)) << "to " << to;
+    for (CellIndex item : board.startItems()) {
+      occupied[item] = 0;
+      const bool pushed =
+          paths.pushes(occupied, item, board.startMan(), static_cast<CellIndex>(to), path);
+      occupied[item] = 1;
+      if (!pushed) continue;
+      ++found;
+      EXPECT_TRUE(paths.mayReach(item)) << "item " << item << " to " << to;
+    }
+  }
+  EXPECT_GT(found, 20);
+}
+
 TEST(ItemPaths, PullsAnItemOutOfAnArea) {
   const Board board(xsbLevel(kPassage));
   ItemPaths paths(board);
