@@ -20,14 +20,16 @@ struct Found {
 
 // Shares of the time budget at which each stage must stop. The quick searches, pushing from the
 // start, pulling from the end and over features, take turns until a solution is in hand, in
-// slices of the budget, the one over features (which solves the hardest levels, slowly) twice
-// as long. With a solution the search for the fewest moves gets the most of the rest and the
-// one for the fewest pushes what is left; without one, the moves search has a little, then the
-// quick searches take turns again to the end.
-constexpr double kQuickShare = 0.45;
+// slices of the budget. The searches that push and pull solve what they can solve early; the one
+// over features solves the hardest levels, slowly, so its slice doubles each round up to a
+// limit. With a solution the search for the fewest moves gets the most of the rest and the one
+// for the fewest pushes what is left; without one, the moves search has a little, then the quick
+// searches take turns again to the end.
+constexpr double kQuickShare = 0.8;
 constexpr double kQuickSlice = 0.02;
+constexpr double kFeaturesSlicesMost = 16;
 constexpr double kMovesShareFound = 0.9;
-constexpr double kMovesShare = 0.55;
+constexpr double kMovesShare = 0.85;
 
 class Stages {
  public:
@@ -89,13 +91,13 @@ class Stages {
   // passed, or each has expanded `positions`. Without a clock, each runs once to its positions.
   std::optional<Solution> quickTurns(size_t positions, double share) {
     const bool clock = limits_.time > std::chrono::steady_clock::duration::zero();
-    const std::pair<std::unique_ptr<Search>*, double> turns[] = {
-        {&pushing_, 1.0}, {&pulling_, 1.0}, {&features_, 2.0}};
+    std::unique_ptr<Search>* const turns[] = {&pushing_, &pulling_, &features_};
     bool going = true;
     while (going && !found_ && (!clock || elapsedShare() < share)) {
       going = false;
-      for (const auto& [search, slices] : turns) {
+      for (std::unique_ptr<Search>* search : turns) {
         const size_t before = (*search)->explored();
+        const double slices = search == &features_ ? featuresSlices_ : 1.0;
         const double until = clock ? std::min(share, elapsedShare() + kQuickSlice * slices) : share;
         if (auto done = quickStage(*search, positions, until)) return done;
         if (found_) return std::nullopt;
@@ -103,6 +105,7 @@ class Stages {
         going = going || (*search)->explored() > before;
       }
       going = going && clock;
+      featuresSlices_ = std::min(featuresSlices_ * 2, kFeaturesSlicesMost);
     }
     return std::nullopt;
   }
@@ -174,6 +177,7 @@ class Stages {
   std::unique_ptr<Search> pushing_;  // the quick searches while they have found nothing
   std::unique_ptr<Search> pulling_;
   std::unique_ptr<Search> features_;
+  double featuresSlices_ = 2.0;  // the length of its turn, in slices
   size_t explored_ = 0;
   size_t peakBytes_ = 0;
 };
