@@ -325,8 +325,11 @@ class Search::Impl {
       }
     }
     // The moves search leaves corrals alone: their losses are rare there and the test costs a
-    // fifth of its time.
-    if (mode_ != SearchMode::kMoves && !pulls && !keepCorralPushes()) {
+    // fifth of its time. So does the search over features, which looks for no fewest pushes:
+    // held to the pushes into one corral, it may take ten times the positions on a level with a
+    // goal room, and it solves more levels without.
+    const bool corrals = mode_ != SearchMode::kMoves && mode_ != SearchMode::kFeatures && !pulls;
+    if (corrals && !keepCorralPushes()) {
       for (CellIndex c : current_) occupied_[c] = 0;
       return;
     }
