@@ -1,11 +1,73 @@
 #include "game/levels/board.h"
 
+#include <algorithm>
 #include <deque>
 
 #include "game/levels/level_rules.h"
 #include "game/levels/outside.h"
+#include "game/rules/lurd.h"
 
 namespace boxyard::levels {
+namespace {
+
+// Spells out the pushes as LURD: before each push, a shortest walk to the cell behind the item.
+class Writer {
+ public:
+  explicit Writer(const Board& board)
+      : board_(board),
+        occupied_(static_cast<size_t>(board.cellCount()), 0),
+        cameFrom_(static_cast<size_t>(board.cellCount()), -1),
+        man_(board.startMan()) {
+    for (CellIndex c : board.startItems()) occupied_[c] = 1;
+  }
+
+  std::string write(const std::vector<Push>& pushes) {
+    std::string lurd;
+    for (const Push& p : pushes) {
+      // A push the man cannot get to ends the writing: the checker then finds the fault.
+      if (!walkTo(p.from - board_.step(p.dir), lurd)) break;
+      lurd += lurdLetter({static_cast<Direction>(p.dir), true});
+      occupied_[p.from] = 0;
+      occupied_[static_cast<size_t>(p.from + board_.step(p.dir))] = 1;
+      man_ = p.from;
+    }
+    return lurd;
+  }
+
+ private:
+  bool walkTo(int target, std::string& lurd) {
+    std::fill(cameFrom_.begin(), cameFrom_.end(), -1);
+    std::vector<int> queue{man_};
+    cameFrom_[static_cast<size_t>(man_)] = kDirections;
+    for (size_t head = 0; head < queue.size() && queue[head] != target; ++head) {
+      for (int d = 0; d < kDirections; ++d) {
+        int next = queue[head] + board_.step(d);
+        if (cameFrom_[static_cast<size_t>(next)] == -1 && board_.isFloor(next) &&
+            !occupied_[static_cast<size_t>(next)]) {
+          cameFrom_[static_cast<size_t>(next)] = d;
+          queue.push_back(next);
+        }
+      }
+    }
+    if (cameFrom_[static_cast<size_t>(target)] == -1) return false;
+    std::string path;
+    for (int c = target; c != man_;) {
+      int d = cameFrom_[static_cast<size_t>(c)];
+      path += lurdLetter({static_cast<Direction>(d), false});
+      c -= board_.step(d);
+    }
+    lurd.append(path.rbegin(), path.rend());
+    man_ = target;
+    return true;
+  }
+
+  const Board& board_;
+  std::vector<uint8_t> occupied_;
+  std::vector<int> cameFrom_;  // direction of the step into each cell; kDirections at the start
+  int man_;
+};
+
+}  // namespace
 
 Board::Board(const Level& level) : width_(level.width) {
   checkLevelRules(level);
@@ -76,6 +138,10 @@ void Board::pushDistances(const std::vector<CellIndex>& sources, std::vector<uin
       }
     }
   }
+}
+
+std::string writeLurd(const Board& board, const std::vector<Push>& pushes) {
+  return Writer(board).write(pushes);
 }
 
 }  // namespace boxyard::levels

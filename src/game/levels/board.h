@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "game/levels/level.h"
@@ -15,6 +16,12 @@ using CellIndex = uint16_t;
 
 // Directions by number, in the order of the game's Directions: left, up, right, down.
 inline constexpr int kDirections = static_cast<int>(Directions.size());
+
+// One push: the item leaves `from` in direction `dir`, the man a step behind it.
+struct Push {
+  CellIndex from = 0;
+  int dir = 0;
+};
 
 class Board {
  public:
@@ -81,5 +88,9 @@ class Board {
   std::vector<uint8_t> deadForPulls_;
   bool hopeless_ = false;
 };
+
+// The pushes as LURD from the level's start, each led by a shortest walk to the cell behind its
+// item; each push must be one the man can make then.
+std::string writeLurd(const Board& board, const std::vector<Push>& pushes);
 
 }  // namespace boxyard::levels

@@ -1,8 +1,11 @@
 #include "game/levels/search.h"
 
 #include <algorithm>
+#include <array>
+#include <unordered_map>
 
 #include "game/levels/deadlock.h"
+#include "game/levels/goal_room.h"
 #include "game/levels/lower_bound.h"
 #include "game/levels/mix.h"
 
@@ -11,8 +14,12 @@ namespace {
 
 constexpr uint32_t kNoParent = UINT32_MAX;
 
+// Marks a node's push as the first of a goal-room macro, which takes the item on to its place.
+constexpr uint8_t kMacro = 4;
+
 // Expansions between two looks at the clock and the cancel flag. One expansion of a large level
-// takes up to a millisecond, and the caller waits for a cancel at most 100 ms.
+// takes up to a millisecond, and the caller waits for a cancel at most 100 ms. The search over
+// features looks after each: its goal-room macros search a way for every item.
 constexpr size_t kStopCheckEvery = 16;
 
 // Positions are kept in blocks of this many, so the store grows without copying and never holds
@@ -51,10 +58,15 @@ class Search::Impl {
   Impl(const Board& board, SearchMode mode)
       : board_(board),
         mode_(mode),
+        rooms_(board),
+        filling_(board, rooms_),
+        macros_(mode == SearchMode::kFeatures && rooms_.count() > 0),
+        paths_(board),
         count_(board.startItems().size()),
         freeze_(board),
         bound_(board, mode == SearchMode::kPulls ? PushLowerBound::Targets::kStarts
                                                  : PushLowerBound::Targets::kPlaces),
+        regionStamp_(cells(), 0),
         occupied_(cells(), 0),
         stamp_(cells(), 0),
         dist_(cells(), 0),
@@ -78,9 +90,10 @@ class Search::Impl {
     if (full_) return Result::kStopped;
     if (nodeCount_ == 0 && !addStart()) return full_ ? Result::kStopped : Result::kExhausted;
     if (solvedNode_ != kNoParent) return Result::kSolved;
-    while (!open_.empty()) {
+    uint64_t key = 0;
+    while (true) {
       // The clock and the flag are read now and then: each read costs more than an expansion.
-      if (++sinceCheck_ >= kStopCheckEvery) {
+      if (++sinceCheck_ >= kStopCheckEvery || mode_ == SearchMode::kFeatures) {
         sinceCheck_ = 0;
         const SearchStop& stop = budget.stop;
         if (stop.cancel != nullptr && stop.cancel->load(std::memory_order_relaxed)) {
@@ -91,12 +104,11 @@ class Search::Impl {
         }
       }
       if (explored_ >= budget.maxExplored) return Result::kStopped;
-      std::pop_heap(open_.begin(), open_.end(), std::greater<>());
-      const uint64_t key = open_.back();
-      open_.pop_back();
+      if (!popOpen(key)) break;
       const uint32_t index = nodeOfKey(key);
       Node& node = node_(index);
-      if (node.closed || key != keyOf(node, index)) continue;
+      // The search over features holds each position twice, under two orders.
+      if (node.closed || (mode_ != SearchMode::kFeatures && key != keyOf(node, index))) continue;
       if (isBounded() && node.g + node.h >= costBound_) continue;
       node.closed = 1;
       if (!isGreedy() && node.h == 0) {
@@ -113,22 +125,25 @@ class Search::Impl {
 
   [[nodiscard]] std::vector<Push> solution() const {
     if (solvedNode_ == kNoParent) return {};
-    if (partnerNode_ == kNoParent || partner_ == nullptr) return path(solvedNode_);
+    if (met_ == nullptr) return path(solvedNode_);
     // Met halfway: the pushes to the position, then those from it to the end.
     const bool pulls = mode_ == SearchMode::kPulls;
-    std::vector<Push> pushes = pulls ? partner_->path(partnerNode_) : path(solvedNode_);
-    const std::vector<Push> rest = pulls ? path(solvedNode_) : partner_->path(partnerNode_);
+    std::vector<Push> pushes = pulls ? met_->path(partnerNode_) : path(solvedNode_);
+    const std::vector<Push> rest = pulls ? path(solvedNode_) : met_->path(partnerNode_);
     pushes.insert(pushes.end(), rest.begin(), rest.end());
     return pushes;
   }
 
   void meet(Impl& other) {
-    partner_ = &other;
-    other.partner_ = this;
+    partners_.push_back(&other);
+    other.partners_.push_back(this);
   }
 
   ~Impl() {
-    if (partner_ != nullptr) partner_->partner_ = nullptr;
+    for (Impl* partner : partners_) {
+      std::erase(partner->partners_, this);
+      if (partner->met_ == this) partner->met_ = nullptr;
+    }
   }
 
   // The pushes that lead from the start to `node`; for the search that pulls, from `node` to
@@ -137,7 +152,10 @@ class Search::Impl {
     std::vector<Push> pushes;
     for (uint32_t n = end; node_(n).parent != kNoParent; n = node_(n).parent) {
       const Node& node = node_(n);
-      if (mode_ == SearchMode::kPulls) {
+      if ((node.dir & kMacro) != 0) {
+        const std::vector<Push> macro = macroPushes(node.parent, n);
+        pushes.insert(pushes.end(), macro.rbegin(), macro.rend());
+      } else if (mode_ == SearchMode::kPulls) {
         // Pulls read backwards are pushes the other way, already in the order of play.
         const int dir = (node.dir + kDirections / 2) % kDirections;
         pushes.push_back({static_cast<CellIndex>(node.pushFrom - board_.step(dir)), dir});
@@ -154,14 +172,16 @@ class Search::Impl {
   [[nodiscard]] size_t bytes() const {
     return nodeBlocks_.size() * kBlockSize * sizeof(Node) +
            itemBlocks_.size() * kBlockSize * count_ * sizeof(CellIndex) +
-           table_.capacity() * sizeof(uint64_t) + open_.capacity() * sizeof(uint64_t);
+           table_.capacity() * sizeof(uint64_t) + open_.capacity() * sizeof(uint64_t) +
+           cellsBytes_ + filling_.bytes();
   }
 
  private:
   [[nodiscard]] size_t cells() const { return static_cast<size_t>(board_.cellCount()); }
 
   [[nodiscard]] bool isGreedy() const {
-    return mode_ == SearchMode::kGreedy || mode_ == SearchMode::kPulls;
+    return mode_ == SearchMode::kGreedy || mode_ == SearchMode::kPulls ||
+           mode_ == SearchMode::kFeatures;
   }
   [[nodiscard]] bool isBounded() const { return !isGreedy() && costBound_ > 0; }
 
@@ -176,6 +196,7 @@ class Search::Impl {
   }
 
   [[nodiscard]] uint64_t keyOf(const Node& node, uint32_t index) const {
+    if (mode_ == SearchMode::kFeatures) return openKey(node.g, node.h, index);
     if (isGreedy()) return openKey(node.h, 0, index);
     return openKey(node.g + node.h, node.h, index);
   }
@@ -201,6 +222,7 @@ class Search::Impl {
     if (h == PushLowerBound::kNoMatching) return false;
     for (CellIndex c : start) occupied_[c] = 1;
     const CellIndex man = mode_ == SearchMode::kMoves ? board_.startMan() : walk(board_.startMan());
+    if (mode_ == SearchMode::kFeatures) openCell_ = featureCell(features());
     for (CellIndex c : start) occupied_[c] = 0;
     next_ = start;
     if (!addNode(itemsHash(start.data()) ^ manKey_[man], man, 0, static_cast<uint16_t>(h),
@@ -303,13 +325,17 @@ class Search::Impl {
       }
     }
     // The moves search leaves corrals alone: their losses are rare there and the test costs a
-    // fifth of its time.
-    if (mode_ != SearchMode::kMoves && !pulls && !keepCorralPushes()) {
+    // fifth of its time. So does the search over features, which looks for no fewest pushes:
+    // held to the pushes into one corral, it may take ten times the positions on a level with a
+    // goal room, and it solves more levels without.
+    const bool corrals = mode_ != SearchMode::kMoves && mode_ != SearchMode::kFeatures && !pulls;
+    if (corrals && !keepCorralPushes()) {
       for (CellIndex c : current_) occupied_[c] = 0;
       return;
     }
     bound_(current_.data(), count_);
     const uint64_t itemsHashNow = node.hash ^ manKey_[node.man];
+    if (macros_) pack(node, index, itemsHashNow);
     if (mode_ == SearchMode::kMoves) {
       // The man ends where the item was, so each new position's slot is known before any work
       // on it: asking for all of them at once hides most of the waits for memory.
@@ -322,12 +348,18 @@ class Search::Impl {
     for (const Candidate& c : candidates_) {
       const CellIndex item = current_[c.item];
       const auto target = static_cast<CellIndex>(item + board_.step(c.dir));
+      // The man ends behind the item pushed, or beyond the item pulled.
+      const auto manCell = static_cast<CellIndex>(pulls ? target + board_.step(c.dir) : item);
+      // The search over features weighs moves in offer().
+      const uint32_t cost = mode_ == SearchMode::kMoves      ? c.walk + 1
+                            : mode_ == SearchMode::kFeatures ? 0
+                                                             : 1;
       occupied_[item] = 0;
       occupied_[target] = 1;
       // Freezing is a loss for pushes only: pulled, a frozen item may still come out.
       if (pulls || (!freeze_.isDeadlock(occupied_, target) && !walledOff(target))) {
-        const uint32_t cost = mode_ == SearchMode::kMoves ? c.walk + 1 : 1;
-        offer(c, itemsHashNow ^ itemKey_[item] ^ itemKey_[target], node.g + cost, index);
+        offer(c.item, target, manCell, {item, c.dir},
+              itemsHashNow ^ itemKey_[item] ^ itemKey_[target], node.g + cost, index);
       }
       occupied_[target] = 0;
       occupied_[item] = 1;
@@ -336,22 +368,16 @@ class Search::Impl {
     for (CellIndex c : current_) occupied_[c] = 0;
   }
 
-  // A position reached by a push: new, or reached more cheaply than before, or neither.
-  // occupied_ shows the position.
-  void offer(const Candidate& c, uint64_t hashItems, uint32_t g, uint32_t parent) {
-    const CellIndex item = current_[c.item];
-    const auto target = static_cast<CellIndex>(item + board_.step(c.dir));
-    CellIndex man = item;
-    if (mode_ == SearchMode::kPulls) {
-      man = walk(static_cast<CellIndex>(target + board_.step(c.dir)));
-    } else if (mode_ != SearchMode::kMoves) {
-      man = walk(item);
-    }
+  // A position reached by a push or a macro that leaves item `row` of current_ at `target` and
+  // the man at `manCell`: new, or reached more cheaply than before, or neither. occupied_ shows
+  // the position.
+  void offer(uint32_t row, CellIndex target, CellIndex manCell, Push push, uint64_t hashItems,
+             uint32_t g, uint32_t parent) {
+    const CellIndex man = mode_ == SearchMode::kMoves ? manCell : walk(manCell);
     next_ = current_;
-    next_[c.item] = target;
+    next_[row] = target;
     std::sort(next_.begin(), next_.end());
     const uint64_t hash = hashItems ^ manKey_[man];
-    const Push push{item, c.dir};
     const size_t slot = find(hash, next_.data(), man);
     if (table_[slot] != 0) {
       const uint32_t oldIndex = nodeOfEntry(table_[slot]);
@@ -365,13 +391,18 @@ class Search::Impl {
       pushOpen(keyOf(old, oldIndex));
       return;
     }
-    const int h = bound_.moved(c.item, target);
+    const int h = bound_.moved(row, target);
     if (h == PushLowerBound::kNoMatching) return;
+    if (mode_ == SearchMode::kFeatures) {
+      const uint32_t f = features();
+      openCell_ = featureCell(f);
+      g += weight(expanding_, f);
+    }
     if (isBounded() && g + static_cast<uint32_t>(h) >= costBound_) return;
     if (!addNode(hash, man, g, static_cast<uint16_t>(h), parent, push)) return;
     if (isGreedy() && h == 0 && (mode_ != SearchMode::kPulls || man == startMan_)) {
       solvedNode_ = static_cast<uint32_t>(nodeCount_ - 1);
-      partnerNode_ = kNoParent;
+      met_ = nullptr;
     }
   }
 
@@ -402,10 +433,12 @@ class Search::Impl {
     table_[find(hash, next_.data(), man)] = entryOf(hash, index);
     pushOpen(keyOf(node, index));
     // A position the search going the other way has reached joins the two halves of a solution.
-    if (partner_ != nullptr && solvedNode_ == kNoParent) {
-      const uint64_t other = partner_->table_[partner_->find(hash, next_.data(), man)];
+    for (Impl* partner : partners_) {
+      if (solvedNode_ != kNoParent) break;
+      const uint64_t other = partner->table_[partner->find(hash, next_.data(), man)];
       if (other != 0) {
         solvedNode_ = index;
+        met_ = partner;
         partnerNode_ = nodeOfEntry(other);
       }
     }
@@ -413,13 +446,93 @@ class Search::Impl {
   }
 
   void pushOpen(uint64_t key) {
-    if (open_.size() == open_.capacity()) {
-      const size_t more = std::max<size_t>(open_.capacity(), 1024);
-      if (!fits((open_.capacity() + more) * sizeof(uint64_t))) return;
-      open_.reserve(open_.capacity() + more);
+    if (mode_ != SearchMode::kFeatures) {
+      heapPush(open_, key);
+      return;
     }
-    open_.push_back(key);
-    std::push_heap(open_.begin(), open_.end(), std::greater<>());
+    // Cheapest in moves that did not better the features first, and nearest the end first.
+    const uint32_t index = nodeOfKey(key);
+    FeatureCell& cell = featureCells_[openCell_];
+    heapPush(cell.open[0], key);
+    heapPush(cell.open[1], openKey(node_(index).h, 0, index));
+  }
+
+  void heapPush(std::vector<uint64_t>& open, uint64_t key) {
+    if (open.size() == open.capacity()) {
+      const size_t more = std::max<size_t>(open.capacity(), 1024);
+      if (!fits((open.capacity() + more) * sizeof(uint64_t))) return;
+      open.reserve(open.capacity() + more);
+      if (&open != &open_) cellsBytes_ += more * sizeof(uint64_t);
+    }
+    open.push_back(key);
+    std::push_heap(open.begin(), open.end(), std::greater<>());
+  }
+
+  // The next position to expand. The search over features takes one from each cell in turn,
+  // from each cell by its two orders in turn.
+  bool popOpen(uint64_t& key) {
+    std::vector<uint64_t>* open = &open_;
+    if (mode_ == SearchMode::kFeatures) {
+      open = nullptr;
+      for (size_t tries = 0; tries < featureCells_.size() && open == nullptr; ++tries) {
+        turn_ = (turn_ + 1) % featureCells_.size();
+        FeatureCell& cell = featureCells_[turn_];
+        cell.order ^= 1;
+        if (cell.open[cell.order].empty()) cell.order ^= 1;
+        if (!cell.open[cell.order].empty()) open = &cell.open[cell.order];
+      }
+      if (open == nullptr) return false;
+      expanding_ = featureCells_[turn_].features;
+    }
+    if (open->empty()) return false;
+    std::pop_heap(open->begin(), open->end(), std::greater<>());
+    key = open->back();
+    open->pop_back();
+    return true;
+  }
+
+  // The features of the position occupied_ shows, as one number: the items stored above, the
+  // areas of floor the items cut apart below.
+  uint32_t features() {
+    uint32_t stored = 0;
+    for (CellIndex goal : board_.goals()) stored += occupied_[goal];
+    ++regionNow_;
+    uint32_t areas = 0;
+    for (int c = 0; c < board_.cellCount(); ++c) {
+      const auto cell = static_cast<size_t>(c);
+      if (!board_.isFloor(c) || occupied_[cell] || regionStamp_[cell] == regionNow_) continue;
+      ++areas;
+      regionQueue_.assign(1, static_cast<CellIndex>(c));
+      regionStamp_[cell] = regionNow_;
+      for (size_t head = 0; head < regionQueue_.size(); ++head) {
+        for (int d = 0; d < kDirections; ++d) {
+          const int next = regionQueue_[head] + board_.step(d);
+          const auto n = static_cast<size_t>(next);
+          if (!board_.isFloor(next) || occupied_[n] || regionStamp_[n] == regionNow_) continue;
+          regionStamp_[n] = regionNow_;
+          regionQueue_.push_back(static_cast<CellIndex>(next));
+        }
+      }
+    }
+    return stored << kAreaBits | std::min<uint32_t>(areas, (1U << kAreaBits) - 1);
+  }
+
+  // The cell of the feature space that holds positions with these features, made on first use.
+  uint32_t featureCell(uint32_t features) {
+    auto [it, fresh] =
+        cellOfFeatures_.try_emplace(features, static_cast<uint32_t>(featureCells_.size()));
+    if (fresh) {
+      featureCells_.push_back({features, 0, {}});
+      cellsBytes_ += sizeof(FeatureCell) + 4 * sizeof(void*);
+    }
+    return it->second;
+  }
+
+  // A move costs nothing when it stores an item or joins areas of floor, one otherwise: those
+  // that bring the position nearer the end in features are tried first.
+  [[nodiscard]] uint32_t weight(uint32_t from, uint32_t to) const {
+    const uint32_t areaMask = (1U << kAreaBits) - 1;
+    return (to >> kAreaBits) > (from >> kAreaBits) || (to & areaMask) < (from & areaMask) ? 0 : 1;
   }
 
   // A slot of the table holds the node's index + 1 and the high half of its hash, so that most
@@ -459,6 +572,55 @@ class Search::Impl {
       table_[slot] = entry;
     }
     return true;
+  }
+
+  // Goal-room macros: each item outside a room that can be pushed all the way to a place the
+  // room may fill next, the others standing still, goes there in one move. current_ and
+  // occupied_ show the position.
+  void pack(const Node& node, uint32_t index, uint64_t itemsHashNow) {
+    for (int r = 0; r < rooms_.count(); ++r) {
+      for (CellIndex place : filling_.next(r, occupied_)) {
+        paths_.markSources(occupied_, place);
+        for (uint32_t i = 0; i < count_; ++i) {
+          const CellIndex item = current_[i];
+          if (rooms_.roomOf(item) == r || !paths_.mayReach(item)) continue;
+          occupied_[item] = 0;
+          if (paths_.pushes(occupied_, item, node.man, place, macro_)) {
+            occupied_[place] = 1;
+            if (!freeze_.isDeadlock(occupied_, place) && !walledOff(place)) {
+              Push push = macro_.front();
+              push.dir |= kMacro;
+              offer(i, place, macro_.back().from, push,
+                    itemsHashNow ^ itemKey_[item] ^ itemKey_[place], node.g, index);
+            }
+            occupied_[place] = 0;
+          }
+          occupied_[item] = 1;
+          if (solvedNode_ != kNoParent || full_) return;
+        }
+      }
+    }
+  }
+
+  // The pushes of the macro that leads from node `parent` to node `child`, found again.
+  [[nodiscard]] std::vector<Push> macroPushes(uint32_t parent, uint32_t child) const {
+    const CellIndex* before = itemsOf(parent);
+    const CellIndex* after = itemsOf(child);
+    const Node& node = node_(child);
+    const int dir = node.dir & ~kMacro;
+    const auto entered = static_cast<CellIndex>(node.pushFrom + board_.step(dir));
+    std::vector<uint8_t> occupied(cells(), 0);
+    for (size_t i = 0; i < count_; ++i) occupied[before[i]] = 1;
+    occupied[node.pushFrom] = 0;
+    CellIndex place = 0;
+    for (size_t i = 0; i < count_; ++i) {
+      if (!occupied[after[i]]) place = after[i];
+    }
+    std::vector<Push> pushes{{node.pushFrom, dir}};
+    std::vector<Push> rest;
+    ItemPaths(board_).pushes(occupied, entered, node.pushFrom, place, rest);
+    pushes.insert(pushes.end(), rest.begin(), rest.end());
+    return pushes;
   }
 
   // An item frozen on a storage place is a wall from then on, and may wall other places off: an
@@ -633,6 +795,12 @@ class Search::Impl {
 
   const Board& board_;
   SearchMode mode_;
+  // The search over features: its goal rooms and their macros.
+  GoalRooms rooms_;
+  RoomFilling filling_;
+  bool macros_;
+  ItemPaths paths_;
+  std::vector<Push> macro_;
   size_t count_;
   FreezeDetector freeze_;
   PushLowerBound bound_;
@@ -641,8 +809,9 @@ class Search::Impl {
   size_t explored_ = 0;
   size_t sinceCheck_ = 0;
   uint32_t solvedNode_ = kNoParent;
-  Impl* partner_ = nullptr;           // the quick search going the other way, to meet halfway
-  uint32_t partnerNode_ = kNoParent;  // where they met, in the partner
+  std::vector<Impl*> partners_;       // the quick searches going the other way, to meet halfway
+  Impl* met_ = nullptr;               // the one met
+  uint32_t partnerNode_ = kNoParent;  // where they met, in the one met
   CellIndex startMan_ = 0;  // kPulls: the man's normal cell at the start, where the search ends
   bool full_ = false;       // out of memory or node numbers: the search cannot go on
 
@@ -651,6 +820,24 @@ class Search::Impl {
   size_t nodeCount_ = 0;
   std::vector<uint64_t> table_;  // entryOf the node, or 0 for an empty slot
   std::vector<uint64_t> open_;   // a heap of openKey values, least first
+
+  // The search over features: a heap like open_ for each cell of the feature space, taken in
+  // turn, and the features of the position being expanded.
+  static constexpr uint32_t kAreaBits = 8;
+  struct FeatureCell {
+    uint32_t features;
+    uint32_t order;  // the heap to take from next
+    std::array<std::vector<uint64_t>, 2> open;
+  };
+  std::vector<FeatureCell> featureCells_;
+  std::unordered_map<uint32_t, uint32_t> cellOfFeatures_;
+  size_t turn_ = 0;
+  uint32_t openCell_ = 0;  // where pushOpen puts a position
+  uint32_t expanding_ = 0;
+  size_t cellsBytes_ = 0;
+  std::vector<uint32_t> regionStamp_;
+  uint32_t regionNow_ = 0;
+  std::vector<CellIndex> regionQueue_;
 
   std::vector<uint8_t> occupied_;
   std::vector<uint32_t> stamp_;

@@ -21,11 +21,11 @@ enum class SearchMode {
   kPushes,  // A* on pushes; the man's cell is normalised to the top-left cell he can reach
   kGreedy,  // best-first on the push lower bound alone, as kPushes otherwise
   kPulls,   // as kGreedy, but from the items on their places back to the start, pulling them
-};
-
-struct Push {
-  CellIndex from = 0;  // the cell the item leaves
-  int dir = 0;
+  // Best-first over the cells of a feature space (items stored, areas of floor cut apart), one
+  // position from each cell in turn, taken from each cell by two orders in turn: the fewest
+  // moves that did not better the features, and the push lower bound. Besides single pushes,
+  // an item that can go all the way to a place its goal room may fill next goes there at once.
+  kFeatures,
 };
 
 // When a search must stop whatever it has found: a deadline and a flag from another thread.
@@ -62,7 +62,8 @@ class Search {
   void setBound(uint32_t cost);
 
   // Links a search that pushes with one that pulls: each then also ends when it reaches a
-  // position the other has reached, with the two halves joined as its solution.
+  // position the other has reached, with the two halves joined as its solution. A search may be
+  // linked with several.
   void meet(Search& other);
 
   Result run(const SearchBudget& budget);

@@ -3,68 +3,14 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "game/levels/board.h"
 #include "game/levels/search.h"
-#include "game/rules/lurd.h"
 
 namespace boxyard::levels {
 namespace {
-
-// Spells out the pushes as LURD: before each push, a shortest walk to the cell behind the item.
-class Writer {
- public:
-  explicit Writer(const Board& board)
-      : board_(board),
-        occupied_(static_cast<size_t>(board.cellCount()), 0),
-        cameFrom_(static_cast<size_t>(board.cellCount()), -1),
-        man_(board.startMan()) {
-    for (CellIndex c : board.startItems()) occupied_[c] = 1;
-  }
-
-  std::string write(const std::vector<Push>& pushes) {
-    std::string lurd;
-    for (const Push& p : pushes) {
-      walkTo(p.from - board_.step(p.dir), lurd);
-      lurd += lurdLetter({static_cast<Direction>(p.dir), true});
-      occupied_[p.from] = 0;
-      occupied_[static_cast<size_t>(p.from + board_.step(p.dir))] = 1;
-      man_ = p.from;
-    }
-    return lurd;
-  }
-
- private:
-  void walkTo(int target, std::string& lurd) {
-    std::fill(cameFrom_.begin(), cameFrom_.end(), -1);
-    std::vector<int> queue{man_};
-    cameFrom_[static_cast<size_t>(man_)] = kDirections;
-    for (size_t head = 0; head < queue.size() && queue[head] != target; ++head) {
-      for (int d = 0; d < kDirections; ++d) {
-        int next = queue[head] + board_.step(d);
-        if (cameFrom_[static_cast<size_t>(next)] == -1 && board_.isFloor(next) &&
-            !occupied_[static_cast<size_t>(next)]) {
-          cameFrom_[static_cast<size_t>(next)] = d;
-          queue.push_back(next);
-        }
-      }
-    }
-    std::string path;
-    for (int c = target; c != man_;) {
-      int d = cameFrom_[static_cast<size_t>(c)];
-      path += lurdLetter({static_cast<Direction>(d), false});
-      c -= board_.step(d);
-    }
-    lurd.append(path.rbegin(), path.rend());
-    man_ = target;
-  }
-
-  const Board& board_;
-  std::vector<uint8_t> occupied_;
-  std::vector<int> cameFrom_;  // direction of the step into each cell; kDirections at the start
-  int man_;
-};
 
 // The best solution in hand and what it is proven to be.
 struct Found {
@@ -73,14 +19,17 @@ struct Found {
 };
 
 // Shares of the time budget at which each stage must stop. The quick searches, pushing from the
-// start and pulling from the end, have a fifth each; with a solution in hand the search for the
-// fewest moves gets the most of the rest and the one for the fewest pushes what is left.
-// Without one, the moves search has a little more, then the quick searches go on in turn.
-constexpr double kPushingShare = 0.2;
-constexpr double kPullingShare = 0.4;
+// start, pulling from the end and over features, take turns until a solution is in hand, in
+// slices of the budget. The searches that push and pull solve what they can solve early; the one
+// over features solves the hardest levels, slowly, so its slice doubles each round up to a
+// limit. With a solution the search for the fewest moves gets the most of the rest and the one
+// for the fewest pushes what is left; without one, the moves search has a little, then the quick
+// searches take turns again to the end.
+constexpr double kQuickShare = 0.8;
+constexpr double kQuickSlice = 0.02;
+constexpr double kFeaturesSlicesMost = 16;
 constexpr double kMovesShareFound = 0.9;
-constexpr double kMovesShare = 0.55;
-constexpr double kPushingAgainShare = 0.775;
+constexpr double kMovesShare = 0.85;
 
 class Stages {
  public:
@@ -89,16 +38,16 @@ class Stages {
 
   Solution run() {
     if (board_.hopeless()) return finish(SolveStatus::kUnsolvable);
-    // A quarter of their positions first, so that without a clock the other searches get a turn.
-    const size_t quickFirst = std::max<size_t>(limits_.greedySearchPositions / 4, 1);
     if (limits_.greedySearchPositions > 0) {
       pushing_ = std::make_unique<Search>(board_, SearchMode::kGreedy);
-      if (auto done = quickStage(pushing_, quickFirst, kPushingShare)) return *done;
-    }
-    if (!found_ && limits_.greedySearchPositions > 0) {
       pulling_ = std::make_unique<Search>(board_, SearchMode::kPulls);
-      if (pushing_) pulling_->meet(*pushing_);
-      if (auto done = quickStage(pulling_, quickFirst, kPullingShare)) return *done;
+      pulling_->meet(*pushing_);
+      features_ = std::make_unique<Search>(board_, SearchMode::kFeatures);
+      pulling_->meet(*features_);
+      // A quarter of their positions first, so that without a clock the other searches get a
+      // turn.
+      const size_t quickFirst = std::max<size_t>(limits_.greedySearchPositions / 4, 1);
+      if (auto done = quickTurns(quickFirst, kQuickShare)) return *done;
     }
     if (limits_.moveSearchPositions > 0) {
       Search moves(board_, SearchMode::kMoves);
@@ -116,13 +65,7 @@ class Stages {
       }
     }
     if (!found_ && pushing_) {
-      if (auto done = quickStage(pushing_, limits_.greedySearchPositions,
-                                 pulling_ ? kPushingAgainShare : 1.0)) {
-        return *done;
-      }
-    }
-    if (!found_ && pulling_) {
-      if (auto done = quickStage(pulling_, limits_.greedySearchPositions, 1.0)) return *done;
+      if (auto done = quickTurns(limits_.greedySearchPositions, 1.0)) return *done;
     }
     return found_ ? finish(SolveStatus::kSolved, Optimality::kNone) : finish(SolveStatus::kGaveUp);
   }
@@ -139,8 +82,37 @@ class Stages {
       keep(search->solution());
       pushing_.reset();
       pulling_.reset();
+      features_.reset();
     }
     return std::nullopt;
+  }
+
+  // The quick searches in turn until one finds a solution, `share` of the time budget has
+  // passed, or each has expanded `positions`. Without a clock, each runs once to its positions.
+  std::optional<Solution> quickTurns(size_t positions, double share) {
+    const bool clock = limits_.time > std::chrono::steady_clock::duration::zero();
+    std::unique_ptr<Search>* const turns[] = {&pushing_, &pulling_, &features_};
+    bool going = true;
+    while (going && !found_ && (!clock || elapsedShare() < share)) {
+      going = false;
+      for (std::unique_ptr<Search>* search : turns) {
+        const size_t before = (*search)->explored();
+        const double slices = search == &features_ ? featuresSlices_ : 1.0;
+        const double until = clock ? std::min(share, elapsedShare() + kQuickSlice * slices) : share;
+        if (auto done = quickStage(*search, positions, until)) return done;
+        if (found_) return std::nullopt;
+        // One that went no further has used up its positions or its memory.
+        going = going || (*search)->explored() > before;
+      }
+      going = going && clock;
+      featuresSlices_ = std::min(featuresSlices_ * 2, kFeaturesSlicesMost);
+    }
+    return std::nullopt;
+  }
+
+  [[nodiscard]] double elapsedShare() const {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_) /
+           std::chrono::duration<double>(limits_.time);
   }
 
   // A search that proves what it finds best; bounded by the solution in hand, it proves that one
@@ -163,7 +135,7 @@ class Stages {
   // searches leave.
   Search::Result runStage(Search& search, size_t positions, double share) {
     size_t held = 0;
-    for (const auto* other : {pushing_.get(), pulling_.get()}) {
+    for (const auto* other : {pushing_.get(), pulling_.get(), features_.get()}) {
       if (other != nullptr && other != &search) held += other->bytes();
     }
     SearchBudget budget;
@@ -182,9 +154,7 @@ class Stages {
     return r;
   }
 
-  void keep(const std::vector<Push>& pushes) {
-    found_ = Found{pushes, Writer(board_).write(pushes)};
-  }
+  void keep(const std::vector<Push>& pushes) { found_ = Found{pushes, writeLurd(board_, pushes)}; }
 
   Solution finish(SolveStatus status, Optimality optimality = Optimality::kNone) {
     Solution s;
@@ -206,6 +176,8 @@ class Stages {
   std::optional<Found> found_;
   std::unique_ptr<Search> pushing_;  // the quick searches while they have found nothing
   std::unique_ptr<Search> pulling_;
+  std::unique_ptr<Search> features_;
+  double featuresSlices_ = 2.0;  // the length of its turn, in slices
   size_t explored_ = 0;
   size_t peakBytes_ = 0;
 };

@@ -12,8 +12,11 @@
 #include <unordered_map>
 #include <vector>
 
+#include "game/levels/board.h"
+#include "game/levels/goal_room.h"
 #include "game/levels/level_rules.h"
 #include "game/levels/lurd_check.h"
+#include "game/levels/search.h"
 #include "game/levels/solver.h"
 #include "game/levels/xsb.h"
 
@@ -137,6 +140,7 @@ TEST(SolverAgainstOracle, AgreesOnRandomRooms) {
   std::mt19937 random(20240611);
   int solvable = 0;
   int unsolvable = 0;
+  int withRooms = 0;
   for (int round = 0; round < 120; ++round) {
     const Level level = randomRoom(random, 2 + round % 2, round % 3 != 0);
     if (findRuleFault(level)) continue;
@@ -144,13 +148,26 @@ TEST(SolverAgainstOracle, AgreesOnRandomRooms) {
     const int moves = oracle(level, false);
     const int pushes = oracle(level, true);
 
+    // The search over features alone, with its goal-room macros: it solves what can be solved,
+    // and what it finds plays.
+    const Board board(level);
+    Search features(board, SearchMode::kFeatures);
+    const Search::Result found = features.run({});
+    if (found == Search::Result::kSolved) {
+      const SolutionCheck check = checkSolution(level, writeLurd(board, features.solution()));
+      EXPECT_TRUE(check.valid) << rows << check.fault;
+    }
+    withRooms += GoalRooms(board).count() > 0 ? 1 : 0;
+
     const Solution best = solve(level);
     if (moves == kUnsolvable) {
       ++unsolvable;
       EXPECT_EQ(best.status, SolveStatus::kUnsolvable) << rows;
+      EXPECT_EQ(found, Search::Result::kExhausted) << rows;
       continue;
     }
     ++solvable;
+    EXPECT_EQ(found, Search::Result::kSolved) << rows;
     ASSERT_EQ(best.status, SolveStatus::kSolved) << rows;
     EXPECT_EQ(best.optimality, Optimality::kMoves) << rows;
     EXPECT_EQ(best.moves, moves) << rows;
@@ -170,6 +187,7 @@ TEST(SolverAgainstOracle, AgreesOnRandomRooms) {
   // The draw must give both kinds, or the test proves little.
   EXPECT_GE(solvable, 15);
   EXPECT_GE(unsolvable, 5);
+  EXPECT_GE(withRooms, 5);
 }
 
 }  // namespace

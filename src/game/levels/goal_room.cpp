@@ -1,0 +1,245 @@
+#include "game/levels/goal_room.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace boxyard::levels {
+namespace {
+
+constexpr int kUnseen = -2;
+constexpr int kStart = -1;
+
+}  // namespace
+
+ItemPaths::ItemPaths(const Board& board)
+    : board_(board),
+      stamp_(static_cast<size_t>(board.cellCount()), 0),
+      parent_(static_cast<size_t>(board.cellCount()) * kDirections, kUnseen),
+      sourceStamp_(static_cast<size_t>(board.cellCount()), 0) {}
+
+void ItemPaths::reach(const std::vector<uint8_t>& occupied, int item, int man) {
+  ++stampNow_;
+  flood_.assign(1, man);
+  stamp_[static_cast<size_t>(man)] = stampNow_;
+  for (size_t head = 0; head < flood_.size(); ++head) {
+    for (int d = 0; d < kDirections; ++d) {
+      const int next = flood_[head] + board_.step(d);
+      if (reached(next) || next == item || !board_.isFloor(next) ||
+          occupied[static_cast<size_t>(next)]) {
+        continue;
+      }
+      stamp_[static_cast<size_t>(next)] = stampNow_;
+      flood_.push_back(next);
+    }
+  }
+}
+
+bool ItemPaths::pushes(const std::vector<uint8_t>& occupied, CellIndex from, CellIndex man,
+                       CellIndex to, std::vector<Push>& path) {
+  path.clear();
+  if (from == to) return true;
+  std::fill(parent_.begin(), parent_.end(), kUnseen);
+  queue_.clear();
+  int found = -1;
+  // The start has the man anywhere; every later state has him behind the item he just pushed.
+  for (size_t head = 0; found < 0 && head <= queue_.size(); ++head) {
+    const bool first = head == 0;
+    const int state = first ? kStart : queue_[head - 1];
+    const int item = first ? from : state / kDirections;
+    reach(occupied, item, first ? man : item - board_.step(state % kDirections));
+    for (int d = 0; d < kDirections; ++d) {
+      const int next = item + board_.step(d);
+      const int next_state = next * kDirections + d;
+      if (!reached(item - board_.step(d)) || !board_.isFloor(next) ||
+          occupied[static_cast<size_t>(next)] || board_.isDead(next) ||
+          parent_[static_cast<size_t>(next_state)] != kUnseen) {
+        continue;
+      }
+      parent_[static_cast<size_t>(next_state)] = state;
+      queue_.push_back(next_state);
+      if (next == to) {
+        found = next_state;
+        break;
+      }
+    }
+  }
+  if (found < 0) return false;
+  for (int s = found; s != kStart; s = parent_[static_cast<size_t>(s)]) {
+    const int d = s % kDirections;
+    path.push_back({static_cast<CellIndex>(s / kDirections - board_.step(d)), d});
+  }
+  std::reverse(path.begin(), path.end());
+  return true;
+}
+
+void ItemPaths::markSources(const std::vector<uint8_t>& occupied, CellIndex to) {
+  ++sourceNow_;
+  queue_.assign(1, to);
+  sourceStamp_[to] = sourceNow_;
+  for (size_t head = 0; head < queue_.size(); ++head) {
+    const int item = queue_[head];
+    for (int d = 0; d < kDirections; ++d) {
+      // Pulled back from `item`: it came from `from`, pushed by the man at `behind`. He may
+      // stand where the item started, so an item there does not stop him.
+      const int from = item - board_.step(d);
+      const int behind = from - board_.step(d);
+      const auto f = static_cast<size_t>(from);
+      if (sourceStamp_[f] == sourceNow_ || !board_.isFloor(from) || !board_.isFloor(behind)) {
+        continue;
+      }
+      sourceStamp_[f] = sourceNow_;
+      // An item found is the one that moves; no other gets past it.
+      if (!occupied[f]) queue_.push_back(from);
+    }
+  }
+}
+
+int ItemPaths::pullsOut(const std::vector<uint8_t>& occupied, CellIndex from,
+                        const std::vector<uint8_t>& inside) {
+  std::fill(parent_.begin(), parent_.end(), kUnseen);
+  queue_.clear();
+  // The man stands beside the item at side d, at item + step(d); a pull takes him a step
+  // further that way with the item behind him.
+  for (int d = 0; d < kDirections; ++d) {
+    const int man = from + board_.step(d);
+    if (board_.isFloor(man) && !occupied[static_cast<size_t>(man)]) {
+      parent_[static_cast<size_t>(from * kDirections + d)] = kStart;
+      queue_.push_back(from * kDirections + d);
+    }
+  }
+  for (size_t head = 0; head < queue_.size(); ++head) {
+    const int state = queue_[head];
+    const int item = state / kDirections;
+    reach(occupied, item, item + board_.step(state % kDirections));
+    for (int d = 0; d < kDirections; ++d) {
+      const int next = item + board_.step(d);
+      const int beyond = next + board_.step(d);
+      const int next_state = next * kDirections + d;
+      if (!reached(next) || !board_.isFloor(beyond) || occupied[static_cast<size_t>(beyond)] ||
+          parent_[static_cast<size_t>(next_state)] != kUnseen) {
+        continue;
+      }
+      parent_[static_cast<size_t>(next_state)] = state;
+      if (!inside[static_cast<size_t>(next)]) {
+        int pulls = 1;
+        for (int s = state; parent_[static_cast<size_t>(s)] != kStart;
+             s = parent_[static_cast<size_t>(s)]) {
+          ++pulls;
+        }
+        return pulls;
+      }
+      queue_.push_back(next_state);
+    }
+  }
+  return -1;
+}
+
+namespace {
+
+// Takes the items on the places `empty` lists out of their room, one by one while any can leave
+// (`full` marks the items, those places among them; `inside` the room). True when all left.
+// Taking one out only frees the way for the others, so which one goes first never keeps another
+// in. `full` is as it was after.
+bool emptyOut(ItemPaths& paths, std::vector<uint8_t>& full, const std::vector<uint8_t>& inside,
+              std::vector<CellIndex>& empty) {
+  size_t left = empty.size();
+  bool progress = true;
+  while (left > 0 && progress) {
+    progress = false;
+    for (size_t i = 0; i < left; ++i) {
+      const CellIndex place = empty[i];
+      full[place] = 0;
+      if (paths.pullsOut(full, place, inside) < 0) {
+        full[place] = 1;
+        continue;
+      }
+      std::swap(empty[i], empty[--left]);
+      --i;
+      progress = true;
+    }
+  }
+  for (CellIndex place : empty) full[place] = 1;
+  return left == 0;
+}
+
+}  // namespace
+
+GoalRooms::GoalRooms(const Board& board) : room_(static_cast<size_t>(board.cellCount()), -1) {
+  const auto cells = static_cast<size_t>(board.cellCount());
+  std::vector<uint8_t> inside(cells, 0);
+  std::vector<uint8_t> full(cells, 0);
+  std::vector<uint8_t> grouped(cells, 0);
+  std::vector<CellIndex> room;
+  std::vector<CellIndex> empty;
+  ItemPaths paths(board);
+  for (CellIndex first : board.goals()) {
+    if (grouped[first]) continue;
+    room.assign(1, first);
+    grouped[first] = 1;
+    for (size_t head = 0; head < room.size(); ++head) {
+      for (int d = 0; d < kDirections; ++d) {
+        const int next = room[head] + board.step(d);
+        if (board.isGoal(next) && !grouped[static_cast<size_t>(next)]) {
+          grouped[static_cast<size_t>(next)] = 1;
+          room.push_back(static_cast<CellIndex>(next));
+        }
+      }
+    }
+    if (room.size() < 2 || room.size() > kMaxPlaces) continue;
+    for (CellIndex c : room) inside[c] = full[c] = 1;
+    // Places that can each be filled whenever, such as a row along a wall, are no room; nor are
+    // places that cannot all be filled from outside.
+    bool ordered = false;
+    for (CellIndex c : room) {
+      full[c] = 0;
+      ordered = ordered || paths.pullsOut(full, c, inside) < 0;
+      full[c] = 1;
+    }
+    empty = room;
+    const bool fillable = emptyOut(paths, full, inside, empty);
+    for (CellIndex c : room) inside[c] = full[c] = 0;
+    if (!ordered || !fillable) continue;
+    std::sort(room.begin(), room.end());
+    for (CellIndex c : room) room_[c] = static_cast<int16_t>(places_.size());
+    places_.push_back(room);
+  }
+}
+
+RoomFilling::RoomFilling(const Board& board, const GoalRooms& rooms)
+    : rooms_(rooms),
+      paths_(board),
+      inside_(static_cast<size_t>(board.cellCount()), 0),
+      full_(static_cast<size_t>(board.cellCount()), 0),
+      next_(static_cast<size_t>(rooms.count())) {}
+
+const std::vector<CellIndex>& RoomFilling::next(int room, const std::vector<uint8_t>& occupied) {
+  const std::vector<CellIndex>& places = rooms_.places(room);
+  uint64_t filling = 0;
+  for (size_t i = 0; i < places.size(); ++i) {
+    if (occupied[places[i]]) filling |= uint64_t{1} << i;
+  }
+  auto [it, fresh] = next_[static_cast<size_t>(room)].try_emplace(filling);
+  if (!fresh) return it->second;
+  for (CellIndex c : places) inside_[c] = full_[c] = 1;
+  std::vector<CellIndex> empty;
+  for (CellIndex place : places) {
+    if (occupied[place]) continue;
+    empty.clear();
+    for (CellIndex other : places) {
+      if (!occupied[other] && other != place) empty.push_back(other);
+    }
+    if (!emptyOut(paths_, full_, inside_, empty)) continue;
+    // And the place itself must be open to an item from outside now.
+    for (CellIndex other : empty) full_[other] = 0;
+    full_[place] = 0;
+    if (paths_.pullsOut(full_, place, inside_) >= 0) it->second.push_back(place);
+    for (CellIndex other : empty) full_[other] = 1;
+    full_[place] = 1;
+  }
+  for (CellIndex c : places) inside_[c] = full_[c] = 0;
+  // A map node: the key, the list and the links.
+  bytes_ += 64 + it->second.size() * sizeof(CellIndex);
+  return it->second;
+}
+
+}  // namespace boxyard::levels
