@@ -293,7 +293,7 @@ int main(int argc, char** argv) {
     }
   }
   using namespace boxyard;
-  std::printf("workers: %u (one per core)\n", limitWorkers());
+  std::printf("workers: %u (one per core, as memory allows)\n", limitWorkers());
 
   QElapsedTimer made;
   made.start();

@@ -1,15 +1,28 @@
 #include "records/limit_pool.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <exception>
 #include <utility>
 
+#include "game/levels/solver.h"
 #include "platform/thread_priority.h"
 
 namespace boxyard {
 
+unsigned limitWorkersFor(unsigned cores, uint64_t memoryBytes) {
+  const uint64_t fit = memoryBytes / 4 / levels::kDefaultSolverMemory;
+  return static_cast<unsigned>(std::clamp<uint64_t>(fit, 1, std::max(cores, 1U)));
+}
+
 unsigned limitWorkers() {
-  return std::max(1U, std::thread::hardware_concurrency());
+  const unsigned cores = std::thread::hardware_concurrency();
+  const long pages = sysconf(_SC_PHYS_PAGES);
+  const long pageSize = sysconf(_SC_PAGE_SIZE);
+  // Memory unknown: one worker per core.
+  if (pages <= 0 || pageSize <= 0) return std::max(cores, 1U);
+  return limitWorkersFor(cores, static_cast<uint64_t>(pages) * static_cast<uint64_t>(pageSize));
 }
 
 LimitPool::LimitPool(std::vector<levels::Level> levels, levels::ImportProver prover,

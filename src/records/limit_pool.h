@@ -1,14 +1,15 @@
-// Proves the step limits of a collection's levels on worker threads, one level per core, and
-// hands each level's result on in the collection's order from a thread of its own, which writes
-// the level file: neither the proofs nor the writes to disk hold up the window. The proving
-// threads run at a lower priority than the window's. No window code here: the window reads the
-// progress from here when it likes.
+// Proves the step limits of a collection's levels on worker threads, one level per core (as
+// memory allows), and hands each level's result on in the collection's order from a thread of
+// its own, which writes the level file: neither the proofs nor the writes to disk hold up the
+// window. The proving threads run at a lower priority than the window's. No window code here:
+// the window reads the progress from here when it likes.
 #pragma once
 
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <mutex>
 #include <optional>
@@ -76,7 +77,11 @@ class LimitPool {
   std::vector<std::thread> threads_;
 };
 
-// One worker per core the system reports, at least one.
+// One worker per core, at least one, and no more than a quarter of the memory holds at the
+// solver's bound per proof: a proof that runs out of ideas may fill its whole bound, and an
+// import must not push the player's machine into swapping.
+unsigned limitWorkersFor(unsigned cores, uint64_t memoryBytes);
+// The same for this machine, from the cores and the physical memory the system reports.
 unsigned limitWorkers();
 
 }  // namespace boxyard

@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <thread>
@@ -375,6 +376,25 @@ TEST(ImportDialog, KeepsKeysAndClicksFromTheBoardWhileItIsUp) {
   // Without the dialog the same key is a step.
   QTest::keyClick(window, Qt::Key_Right);
   EXPECT_EQ(game->StepCount, 1);
+}
+
+// Each proof may fill the solver's whole memory bound: the workers stop at a quarter of memory.
+TEST(ImportWorkers, AreOnePerCoreWhileAQuarterOfTheMemoryHoldsTheirProofs) {
+  constexpr uint64_t kGiB = uint64_t{1} << 30;
+  const struct {
+    unsigned cores;
+    uint64_t memory;
+    unsigned workers;
+  } cases[] = {
+      {2, 24 * kGiB, 2},   // memory to spare: the cores decide
+      {16, 16 * kGiB, 5},  // 4 GiB for proofs of 768 MiB each
+      {8, 2 * kGiB, 1},    // not even one fits: still one
+      {0, 8 * kGiB, 1},    // cores unknown
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(limitWorkersFor(c.cores, c.memory), c.workers)
+        << c.cores << " cores, " << c.memory / kGiB << " GiB";
+  }
 }
 
 }  // namespace
