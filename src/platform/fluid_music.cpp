@@ -214,6 +214,7 @@ struct FluidMusic::Worker {
 namespace {
 std::atomic<int> cutCount{0};
 std::atomic<int> preparedCount{0};
+std::atomic<int> runningCount{0};
 }  // namespace
 
 FluidMusic::FluidMusic(QString soundFont, int sampleRate)
@@ -223,6 +224,7 @@ FluidMusic::FluidMusic(QString soundFont, int sampleRate)
       worker_(std::make_unique<Worker>()) {
   std::promise<bool> made;
   loading_ = made.get_future();
+  ++runningCount;
   worker_->thread = std::thread([this, made = std::move(made)]() mutable {
     const bool ok = makeSynth();
     made.set_value(ok);
@@ -253,6 +255,7 @@ FluidMusic::~FluidMusic() {
   }
   w.wake.notify_all();
   if (w.thread.joinable()) w.thread.join();
+  --runningCount;
 }
 
 bool FluidMusic::makeSynth() {
@@ -406,6 +409,10 @@ int FluidMusic::cutsMade() {
 
 int FluidMusic::tunesPrepared() {
   return preparedCount.load();
+}
+
+int FluidMusic::workersRunning() {
+  return runningCount.load();
 }
 
 bool FluidMusic::render(int16_t* out, int frames) {

@@ -43,6 +43,8 @@ class FluidMusic {
   // the tunes the worker has made ready, whether cut anew or not.
   static int cutsMade();
   static int tunesPrepared();
+  // The workers not yet joined: none may be left when the program's statics are destroyed.
+  static int workersRunning();
 
   // How a tune reads the soundfont: its cut; the whole font read whole, the measure a cut is
   // compared with; or the whole font read as its presets are chosen, when the cut fails.

@@ -4,6 +4,7 @@
 #include <dlfcn.h>
 
 #include <QAbstractEventDispatcher>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <algorithm>
 #include <cstdio>
@@ -60,6 +61,7 @@ SdlAudio::SdlAudio() {
       launch();
     });
   }
+  qAddPostRoutine([] { instance().shutdown(); });
 }
 
 void SdlAudio::launch() {
@@ -73,8 +75,23 @@ void SdlAudio::launch() {
 }
 
 SdlAudio::~SdlAudio() {
-  if (!launched_) return;  // nothing was loaded
-  const Device& d = device();
+  shutdown();
+}
+
+void SdlAudio::shutdown() {
+  if (shut_) return;
+  shut_ = true;
+  if (!launched_) {  // nothing was loaded, and now nothing will be
+    QObject::disconnect(idle_);
+    opened_ = true;
+    return;
+  }
+  const Device d = device();
+  // From here on the game is silent, as without a device.
+  device_.id = 0;
+  musicChecked_ = true;
+  musicReady_ = false;
+  tuneOwner_ = nullptr;
   if (d.id == 0) return;
   d.sdl->close(d.id);
   music_.reset();
@@ -147,11 +164,11 @@ bool SdlAudio::sounding() {
 }
 
 void SdlAudio::lock() {
-  device_.sdl->lock(device_.id);
+  if (device_.id != 0) device_.sdl->lock(device_.id);
 }
 
 void SdlAudio::unlock() {
-  device_.sdl->unlock(device_.id);
+  if (device_.id != 0) device_.sdl->unlock(device_.id);
 }
 
 void SdlAudio::startMusic(const Device& d) {

@@ -64,6 +64,10 @@ class SdlAudio {
 
   SdlAudio();
   ~SdlAudio();
+  // Closes the device and ends the synthesiser's worker, once. Runs as the application object
+  // goes: the threads must not outlive it into the destruction of the program's statics, which
+  // the tune being cut still reads.
+  void shutdown();
   struct WaveFile;
   // Starts the worker, once.
   void launch();
@@ -85,6 +89,7 @@ class SdlAudio {
   const Api* mixer_ = nullptr;  // the callback's, set by the worker
   bool launched_ = false;
   bool opened_ = false;
+  bool shut_ = false;
   std::array<Channel, EffectChannels> channels_{};
   // Set by the worker under the device's lock, for the callback; the UI thread reads it only
   // after the worker is done.
