@@ -98,7 +98,11 @@ QString shownTitle(const std::string& title) {
     if (c.category() == QChar::Other_Control) c = QLatin1Char(' ');
   }
   shown = shown.simplified();
-  return shown.size() > 40 ? shown.left(40) + QStringLiteral("…") : shown;
+  constexpr qsizetype Longest = 40;
+  if (shown.size() <= Longest) return shown;
+  // Never half of a character beyond the Basic Multilingual Plane.
+  const qsizetype cut = shown.at(Longest - 1).isHighSurrogate() ? Longest - 1 : Longest;
+  return shown.left(cut) + QStringLiteral("…");
 }
 
 QString entryLabel(const CollectionEntry& entry) {

@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include "game/format/maze_text.h"
+#include "records/collection_read.h"
 #include "support/cases.h"
 #include "support/fake_player.h"
 #include "support/file_faults.h"
@@ -539,6 +540,17 @@ INSTANTIATE_TEST_SUITE_P(
                              6,
                              "荷物が 2 個、格納置場が 1 か所あり、数が合いません"}),
     caseName<BadLevel>);
+
+// A long title is cut after 40, never inside a character beyond the Basic Multilingual Plane:
+// half of one showed as a broken character (found by fuzzing).
+TEST(ShownTitles, AreCutAfterFortyWithoutSplittingACharacter) {
+  const std::string face = "\xF0\x9F\x98\x80";  // two UTF-16 units
+  const QString a39(39, QLatin1Char('a'));
+  EXPECT_EQ(shownTitle(std::string(39, 'a') + face + "bc"), a39 + QStringLiteral("…"));
+  EXPECT_EQ(shownTitle(std::string(38, 'a') + face + "bc"),
+            a39.left(38) + QString::fromUtf8(face) + QStringLiteral("…"));
+  EXPECT_EQ(shownTitle(std::string(40, 'a')), QString(40, QLatin1Char('a'))) << "not cut";
+}
 
 }  // namespace
 }  // namespace boxyard::test
