@@ -224,7 +224,6 @@ FluidMusic::FluidMusic(QString soundFont, int sampleRate)
       worker_(std::make_unique<Worker>()) {
   std::promise<bool> made;
   loading_ = made.get_future();
-  ++runningCount;
   worker_->thread = std::thread([this, made = std::move(made)]() mutable {
     const bool ok = makeSynth();
     made.set_value(ok);
@@ -245,6 +244,8 @@ FluidMusic::FluidMusic(QString soundFont, int sampleRate)
       held.lock();
     }
   });
+  // Counted once it exists, as the destructor counts it once joined.
+  ++runningCount;
 }
 
 FluidMusic::~FluidMusic() {
